@@ -1,0 +1,79 @@
+#pragma once
+// A host without a screen, for tests and measurements: a virtual clock that jumps to the
+// next deadline, input scripted at virtual times, and drawing through the same painter as
+// the real window into an off-screen surface that can be read back.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+
+namespace host {
+
+class HeadlessHost : public Host {
+ public:
+  HeadlessHost();
+  ~HeadlessHost() override;
+
+  // --- The script: things that happen at virtual times (microseconds from the start). ---
+  // Input arrives at that time (or as soon as the program waits, if it is busy then).
+  void at(Micros time, const Input& input);
+  // A probe runs inside the program's wait at that time: it may read and write properties.
+  void at(Micros time, std::function<void()> probe);
+  // Convenience: a move to the point, a press and a release of the left button.
+  void click_at(Micros time, int x, int y);
+  // When the program waits for ever and nothing is left in the script, the window is asked
+  // to close (as a user would). The time that then passes is given here.
+  Micros idle_close_after = 1'000'000;
+
+  // --- What happened. ---
+  Micros now() override { return now_; }
+  bool window_open() const { return window_open_; }
+  int windows_opened() const { return windows_opened_; }
+  // Time at which the window was first presented (-1 if never).
+  Micros first_present_time() const { return first_present_; }
+  int presents() const { return presents_; }
+  struct ErrorBox {
+    std::string title, text;
+  };
+  const std::vector<ErrorBox>& error_boxes() const { return error_boxes_; }
+  const WindowSpec& window_spec() const { return spec_; }
+
+  // The frame as shown: 0xRRGGBB at a window pixel.
+  std::uint32_t pixel(int x, int y) const;
+  // Saves the frame as PNG (for looking at a test by eye).
+  bool save_png(const std::string& path) const;
+
+  // --- Host ---
+  std::optional<Input> wait_input(Micros deadline) override;
+  void open_window(const WindowSpec& spec) override;
+  void close_window() override;
+  Painter& painter() override;
+  void present(const Rect& area) override;
+  void error_box(std::string_view title, std::string_view text) override;
+
+ private:
+  struct Event {
+    Micros time;
+    std::uint64_t order;
+    std::optional<Input> input;
+    std::function<void()> probe;
+  };
+  struct Surface;
+
+  std::vector<Event> script_;  // kept sorted by (time, order)
+  std::uint64_t next_order_ = 0;
+  Micros now_ = 0;
+  bool window_open_ = false;
+  int windows_opened_ = 0;
+  Micros first_present_ = -1;
+  int presents_ = 0;
+  std::vector<ErrorBox> error_boxes_;
+  WindowSpec spec_;
+  std::unique_ptr<Surface> surface_;
+};
+
+}  // namespace host

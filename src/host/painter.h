@@ -1,0 +1,85 @@
+#pragma once
+// What the controls need to draw: images at an opacity, text, fills and a clip.
+// Coordinates are window pixels, origin at the window's top-left corner.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+
+namespace host {
+
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
+
+  bool empty() const { return w <= 0 || h <= 0; }
+  bool contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+  int right() const { return x + w; }
+  int bottom() const { return y + h; }
+  bool operator==(const Rect&) const = default;
+};
+
+// The smallest rectangle that holds both (an empty one adds nothing).
+inline Rect united(const Rect& a, const Rect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  const int x = a.x < b.x ? a.x : b.x, y = a.y < b.y ? a.y : b.y;
+  const int r = a.right() > b.right() ? a.right() : b.right();
+  const int btm = a.bottom() > b.bottom() ? a.bottom() : b.bottom();
+  return {x, y, r - x, btm - y};
+}
+
+// The overlap of the two (empty when they do not meet).
+inline Rect intersected(const Rect& a, const Rect& b) {
+  const int x = a.x > b.x ? a.x : b.x, y = a.y > b.y ? a.y : b.y;
+  const int r = a.right() < b.right() ? a.right() : b.right();
+  const int btm = a.bottom() < b.bottom() ? a.bottom() : b.bottom();
+  if (r <= x || btm <= y) return {};
+  return {x, y, r - x, btm - y};
+}
+
+struct Color {
+  std::uint8_t r = 0, g = 0, b = 0, a = 255;
+};
+
+// A decoded picture, owned by the painter that decoded it.
+class Image {
+ public:
+  virtual ~Image() = default;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+};
+
+// The two type faces of the program: a plain sans face (黑体 role) and a serif face (宋体 role).
+enum class Face { Hei, Song };
+
+class Painter {
+ public:
+  virtual ~Painter() = default;
+
+  // Decodes PNG bytes; nullptr when the bytes are empty or hold no image.
+  virtual std::shared_ptr<const Image> decode_png(std::span<const std::uint8_t> png) = 0;
+
+  // All drawing is clipped to this rectangle until the next call.
+  virtual void set_clip(const Rect& clip) = 0;
+  virtual Rect clip() const = 0;
+
+  // Paints the window's ground (what lies under all artwork) over the rectangle.
+  virtual void clear(const Rect& area) = 0;
+  // Blends a colour over the rectangle.
+  virtual void fill(const Rect& area, Color color) = 0;
+  // Blends a rounded rectangle; radius in pixels.
+  virtual void fill_rounded(const Rect& area, int radius, Color color) = 0;
+  // Blends a triangle (for arrows and ticks).
+  virtual void fill_triangle(float x0, float y0, float x1, float y1, float x2, float y2, Color color) = 0;
+
+  // Draws the whole image scaled to dst, smoothly, at opacity 0..255 (values outside are clamped).
+  virtual void draw_image(const Image& image, const Rect& dst, int opacity) = 0;
+
+  // Text is UTF-8. size_px is the font's pixel size; y is the top of the line box.
+  virtual int text_width(Face face, int size_px, std::string_view utf8) = 0;
+  virtual int line_height(Face face, int size_px) = 0;
+  virtual void draw_text(Face face, int size_px, std::string_view utf8, int x, int y, Color color) = 0;
+};
+
+}  // namespace host

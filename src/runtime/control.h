@@ -1,0 +1,100 @@
+#pragma once
+// The base of every control on a window: its place, the shared properties 0 to 7,
+// drawing and pointer input, and the raising of its events.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "host/host.h"
+#include "host/painter.h"
+#include "runtime/value.h"
+#include "runtime/window_template.h"
+
+namespace rt {
+
+class Window;
+
+// Property numbers shared by every control.
+enum : int {
+  kPropLeft = 0,
+  kPropTop = 1,
+  kPropWidth = 2,
+  kPropHeight = 3,
+  kPropTag = 4,
+  kPropVisible = 5,
+  kPropDisabled = 6,
+  kPropMousePointer = 7,
+};
+
+class Control {
+ public:
+  Control(Window& window, const ControlTemplate& t);
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  ControlId id() const { return id_; }
+  const std::string& name() const { return name_; }
+  const std::string& type() const { return type_; }
+  Window& window() const { return window_; }
+
+  host::Rect rect() const { return rect_; }
+  bool visible() const { return visible_; }
+  bool disabled() const { return disabled_; }
+
+  // Properties. The base serves 0 to 7 and reports any other number as a fatal error;
+  // a type serves its own numbers and passes the rest on to the base.
+  virtual Value get_property(int number, int index);
+  virtual void set_property(int number, int index, const Value& value);
+
+  // Drawing, in window coordinates, clipped by the caller.
+  virtual void paint(host::Painter& painter);
+  // Drawn after every control (an open drop-down list, for one).
+  virtual void paint_overlay(host::Painter&) {}
+
+  // Whether the point (window coordinates) belongs to the control for the pointer.
+  virtual bool hit(int x, int y) const;
+  // Whether a press at the point drags the window (the skin's artwork does).
+  virtual bool drags_window(int, int) const { return false; }
+  // The picture whose alpha shapes the window (the skin's artwork); empty for none.
+  virtual std::span<const std::uint8_t> window_shape() const { return {}; }
+
+  // Pointer input, in window coordinates.
+  virtual void pointer_enter(int, int) {}
+  virtual void pointer_leave() {}
+  virtual void pointer_move(int, int) {}
+  virtual void pointer_press(int, int, int) {}
+  virtual void pointer_release(int, int, int) {}
+  virtual void wheel(int, int, int) {}
+  // Keys reach only the control that holds the grab (see Window::grab); true when used.
+  virtual bool key(host::Key, unsigned) { return false; }
+  // The grab was taken away (the window is closing, or another control took it).
+  virtual void grab_lost() {}
+
+  // Called once the window and every control have been built.
+  virtual void built() {}
+
+ protected:
+  // Raises one of the control's events: its bound handler runs at once, if any.
+  void raise_event(int event, std::initializer_list<std::int64_t> args = {});
+  // Asks for the control's area, or another area, to be drawn again.
+  void invalidate();
+  void invalidate(const host::Rect& area);
+  // Reports a value of the wrong kind for a property as a fatal error.
+  [[noreturn]] void wrong_kind(int number, const Value& value, const char* expected) const;
+  [[noreturn]] void unknown_property(int number) const;
+
+ private:
+  Window& window_;
+  ControlId id_;
+  std::string name_;
+  std::string type_;
+  host::Rect rect_;
+  std::string tag_;
+  bool visible_ = true;
+  bool disabled_ = false;
+  std::int64_t mouse_pointer_ = 0;
+};
+
+}  // namespace rt
