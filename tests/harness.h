@@ -1,0 +1,43 @@
+#pragma once
+// Running the program, or a window of a test's own, on the headless host.
+
+#include <functional>
+
+#include "app/program.h"
+#include "host/headless/headless_host.h"
+#include "kit/kit.h"
+#include "runtime/runtime.h"
+
+namespace harness {
+
+// Milliseconds on the virtual clock, in the host's microseconds.
+constexpr host::Micros ms(std::int64_t v) { return v * 1000; }
+
+// Runs the whole program until it ends; returns the exit code.
+inline int run_program(host::HeadlessHost& h) {
+  rt::Application app;
+  app.host = &h;
+  app.read_templates = [] { return app::program_templates(); };
+  app.libraries = {&kit::library()};
+  app.entry = app::program_entry;
+  return rt::run_application(app);
+}
+
+// Runs a window of the test's own: start, load the first window, run the loop.
+inline int run_window(host::HeadlessHost& h, const rt::TemplateSet& set) {
+  static const rt::TemplateSet* current = nullptr;
+  current = &set;
+  rt::Application app;
+  app.host = &h;
+  app.read_templates = [] { return current; };
+  app.libraries = {&kit::library()};
+  app.entry = [] {
+    rt::start_runtime();
+    rt::load_window(current->windows.front().id);
+    rt::run_message_loop();
+    return 0;
+  };
+  return rt::run_application(app);
+}
+
+}  // namespace harness
