@@ -45,6 +45,9 @@ inline Value call_library_command(std::string_view library, std::string_view com
 inline constexpr ControlId kWindowSelf{0};
 void dispatch_control_event(WindowId window, ControlId control, int event, std::span<const std::int64_t> args = {});
 
+// Sends the window a close request, as its close button and the Escape key do.
+void request_close(WindowId window);
+
 // Processes pending input, due timers and drawing until ms have passed; returns at once for 0 or less.
 void pause_pumping_messages(int ms);
 
