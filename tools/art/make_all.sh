@@ -4,3 +4,4 @@ set -e
 cd "$(dirname "$0")"
 PY=/usr/bin/python3
 $PY rough.py
+$PY hand.py
