@@ -1,0 +1,35 @@
+#pragma once
+// The six palaces: the box each is shown in, its outcome picture and its verse; the
+// pictures of the palace boxes; the flash of one palace.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "runtime/value.h"
+
+namespace app {
+
+// The bytes of a PNG; an empty one clears a picture box.
+using Picture = std::span<const std::uint8_t>;
+
+extern const Picture HIGHLIGHT_PICTURE;  // a step of the count rests on the palace
+extern const Picture SELECTED_PICTURE;   // the palace is the outcome of the last count
+extern const Picture EMPTY_PICTURE;      // no picture
+extern const std::array<Picture, 6> OUTCOME_PICTURES;  // in palace order
+
+struct Palace {
+  rt::ControlId box;
+  const Picture* outcome_picture;  // its entry of OUTCOME_PICTURES
+  const std::string_view* verse;   // its entry of VERSES
+};
+
+// Row n - 1 is palace n, in counting order: 大安, 留连, 速喜, 赤口, 小吉, 空亡.
+extern const std::array<Palace, 6> PALACES;
+
+// Shows the highlight in palace n's box for 150 ms, then empties the box.
+// Any n outside 1..6 does nothing.
+void flash_palace(std::int32_t n);
+
+}  // namespace app
