@@ -1,0 +1,89 @@
+#pragma once
+// The painter of the real window and of the headless host: draws into an SDL surface through
+// SDL's software renderer, so both show the very same pixels.
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "host/painter.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace host {
+
+class SdlPainter : public Painter {
+ public:
+  // What lies under all artwork: an opaque, very dark ground.
+  static constexpr Color kGround{0x0b, 0x0b, 0x0f, 255};
+
+  // Draws into the target (not owned); nullptr draws into a 1 by 1 scratch surface.
+  explicit SdlPainter(SDL_Surface* target = nullptr);
+  ~SdlPainter() override;
+  SdlPainter(const SdlPainter&) = delete;
+  SdlPainter& operator=(const SdlPainter&) = delete;
+
+  // Draws from now on into another surface (not owned; nullptr: the scratch surface).
+  // The clip becomes the whole surface. Images decoded before stay usable.
+  void set_target(SDL_Surface* target);
+  SDL_Surface* target() const { return target_; }
+  // Carries out all drawing asked for so far; call before the surface's pixels are shown or read.
+  void flush();
+
+  std::shared_ptr<const Image> decode_png(std::span<const std::uint8_t> png) override;
+  void set_clip(const Rect& clip) override;
+  Rect clip() const override { return clip_; }
+  void clear(const Rect& area) override;
+  void fill(const Rect& area, Color color) override;
+  void fill_rounded(const Rect& area, int radius, Color color) override;
+  void fill_triangle(float x0, float y0, float x1, float y1, float x2, float y2, Color color) override;
+  void draw_image(const Image& image, const Rect& dst, int opacity) override;
+  int text_width(Face face, int size_px, std::string_view utf8) override;
+  int line_height(Face face, int size_px) override;
+  void draw_text(Face face, int size_px, std::string_view utf8, int x, int y, Color color) override;
+
+ private:
+  struct Cached {
+    SDL_Texture* texture = nullptr;
+    std::int64_t pixels = 0;
+  };
+  // A small least-recently-used cache of textures, bounded by their total pixel count.
+  template <class Key>
+  class TextureCache {
+   public:
+    explicit TextureCache(std::int64_t budget) : budget_(budget) {}
+    ~TextureCache() { clear(); }
+    SDL_Texture* find(const Key& key);
+    void put(const Key& key, SDL_Texture* texture, std::int64_t pixels);
+    void clear();
+
+   private:
+    std::int64_t budget_, used_ = 0;
+    std::list<std::pair<Key, Cached>> order_;  // most recent first
+    std::map<Key, typename std::list<std::pair<Key, Cached>>::iterator> index_;
+  };
+
+  TTF_Font* font(Face face, int size_px);
+  // Blends a straight-alpha ARGB8888 surface (consumed) at x, y.
+  void blit_owned(SDL_Surface* argb, int x, int y);
+
+  SDL_Surface* scratch_ = nullptr;
+  SDL_Surface* target_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  Rect clip_;
+  bool ttf_ready_ = false;
+  std::map<std::pair<Face, int>, TTF_Font*> fonts_;
+  // Scaled pictures by (image serial, width, height).
+  TextureCache<std::tuple<std::uint64_t, int, int>> images_{4'000'000};
+  // Rendered strings, white, by (face, size, text).
+  TextureCache<std::tuple<int, int, std::string>> texts_{1'000'000};
+};
+
+}  // namespace host
