@@ -1,0 +1,78 @@
+#include "kit/picture_ex.h"
+
+#include <algorithm>
+
+#include "kit/kit.h"
+
+namespace kit {
+
+rt::Value PictureEx::get_property(int number, int index) {
+  switch (number) {
+    case kPictureMode:
+      return rt::Value(mode_);
+    case kPicture:
+      return picture_.value();
+    case kPictureVisible:
+      return Control::get_property(rt::kPropVisible, index);
+    case kPictureOpacity:
+      return rt::Value(opacity_);
+    default:
+      return Control::get_property(number, index);
+  }
+}
+
+void PictureEx::set_property(int number, int index, const rt::Value& value) {
+  switch (number) {
+    case kPictureMode:
+      if (!value.is_integer()) wrong_kind(number, value, "an integer");
+      if (value.integer() != mode_) {
+        mode_ = value.integer();
+        if (shows()) invalidate();
+      }
+      return;
+    case kPicture: {
+      if (!value.is_picture()) wrong_kind(number, value, "a picture");
+      const bool showed = shows();
+      if (picture_.set(value) && (showed || shows())) invalidate();
+      return;
+    }
+    case kPictureVisible:
+      Control::set_property(rt::kPropVisible, index, value);
+      return;
+    case kPictureOpacity: {
+      if (!value.is_integer()) wrong_kind(number, value, "an integer");
+      const int drawn_before = skin::clamp_opacity(opacity_);
+      opacity_ = value.integer();
+      if (skin::clamp_opacity(opacity_) != drawn_before && visible() && picture_.has_bytes()) invalidate();
+      return;
+    }
+    default:
+      Control::set_property(number, index, value);
+  }
+}
+
+void PictureEx::paint(host::Painter& painter) {
+  if (!shows()) return;
+  const host::Image* image = picture_.image(painter);
+  if (image == nullptr) return;
+  const host::Rect box = rect();
+  const int iw = image->width(), ih = image->height();
+  host::Rect dst = box;
+  if (mode_ == 0) {
+    dst = {box.x, box.y, iw, ih};
+  } else if (mode_ == 2) {
+    // Shrink only, keeping proportions; a picture that fits keeps its size.
+    double scale = 1.0;
+    if (iw > box.w || ih > box.h) {
+      scale = std::min(static_cast<double>(box.w) / iw, static_cast<double>(box.h) / ih);
+    }
+    const int w = std::max(1, static_cast<int>(iw * scale + 0.5));
+    const int h = std::max(1, static_cast<int>(ih * scale + 0.5));
+    dst = {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+  }
+  // Any other mode stretches, as mode 1 does.
+  skin::ClipScope clip(painter, box);
+  painter.draw_image(*image, dst, skin::clamp_opacity(opacity_));
+}
+
+}  // namespace kit

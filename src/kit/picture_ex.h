@@ -1,0 +1,28 @@
+#pragma once
+// PictureEx: a box that shows a PNG picture at an opacity, at its natural size, stretched,
+// or shrunk to fit. Not interactive: the pointer passes through to what lies beneath.
+
+#include "kit/skin.h"
+#include "runtime/control.h"
+
+namespace kit {
+
+class PictureEx : public rt::Control {
+ public:
+  PictureEx(rt::Window& window, const rt::ControlTemplate& t) : Control(window, t) {}
+
+  rt::Value get_property(int number, int index) override;
+  void set_property(int number, int index, const rt::Value& value) override;
+  void paint(host::Painter& painter) override;
+  bool hit(int, int) const override { return false; }
+
+ private:
+  // Whether anything of the picture can show now.
+  bool shows() const { return visible() && picture_.has_bytes() && skin::clamp_opacity(opacity_) > 0; }
+
+  std::int64_t mode_ = 0;
+  skin::Picture picture_;
+  std::int64_t opacity_ = 255;
+};
+
+}  // namespace kit

@@ -1,0 +1,38 @@
+#pragma once
+// SuperbuttonEx: a picture button. The picture is drawn at a set size centred in the button,
+// the caption sits at the bottom; a faint glow shows the pointer over it and the picture
+// sinks a pixel while it is pressed. Events: click (0), pointer entered (2) and left (3),
+// the last two with the pointer's place within the button.
+
+#include "kit/skin.h"
+#include "runtime/control.h"
+
+namespace kit {
+
+class SuperbuttonEx : public rt::Control {
+ public:
+  SuperbuttonEx(rt::Window& window, const rt::ControlTemplate& t);
+
+  rt::Value get_property(int number, int index) override;
+  void set_property(int number, int index, const rt::Value& value) override;
+  void paint(host::Painter& painter) override;
+
+  void pointer_enter(int x, int y) override;
+  void pointer_leave() override;
+  void pointer_move(int x, int y) override;
+  void pointer_press(int x, int y, int button) override;
+  void pointer_release(int x, int y, int button) override;
+  void grab_lost() override;
+
+  static constexpr int kCaptionSize = 16;
+
+ private:
+  rt::Value caption_;
+  skin::Picture picture_;
+  std::int64_t picture_w_ = 0, picture_h_ = 0;  // 0: the picture's own size
+  bool hover_ = false;
+  bool pressed_ = false;
+  int last_x_ = 0, last_y_ = 0;  // the pointer's last place within the button
+};
+
+}  // namespace kit
