@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "host/painter.h"
 
@@ -51,6 +52,9 @@ struct WindowSpec {
   int cursor_hot_x = 0, cursor_hot_y = 0;
   // Tells, in window pixels, whether a press there drags the window.
   std::function<bool(int x, int y)> drags_window;
+  // Areas that belong to the shaped window whatever the shape's alpha there (the controls
+  // that lie on transparent artwork).
+  std::vector<Rect> solid_areas;
 };
 
 class Host {
