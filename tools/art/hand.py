@@ -4,6 +4,7 @@ The hand is a signed-distance model (negative inside) built from tapered
 capsules laid through the palace boxes, a palm polygon, a thumb and a wrist.
 Its outline and creases glow; flames and smoke are advected up from it.
 """
+import sys
 import numpy as np
 from scipy import ndimage
 from common import save_rgba, value_noise, smoothstep, downsample
@@ -208,41 +209,47 @@ def render():
     calm = np.ones((hs, ws))
     calm *= 1.0 - 0.9 * smoothstep(470.0, 492.0, nx2) * smoothstep(520.0, 575.0, ny2) * (1 - smoothstep(790, 830, ny2))
     calm *= 1.0 - smoothstep(700.0, 780.0, ny2)
-    edge = np.exp(-(d2 / 2.2) ** 2) * (0.25 + 0.75 * up)
+    edge = np.exp(-(d2 / 2.2) ** 2)
     flicker = np.clip(value_noise((hs, ws), 9, rng, octaves=2) * 1.6 + 0.5, 0, 1.5)
-    emit = edge * flicker * calm * 0.30
-
-    fu, fv = curl_flow((hs, ws), 18, 1.3, rng)
-    fv = fv - 1.05  # rise
-    flame = advect(emit, fu, fv, 90, 0.955)
     # Tongues: noise stretched vertically, cut into strands.
     tn = ndimage.zoom(rng.uniform(-1, 1, (hs // 22 + 4, ws // 4 + 4)), (22, 4), order=3)[:hs, :ws]
     tn2 = ndimage.zoom(rng.uniform(-1, 1, (hs // 11 + 4, ws // 2 + 4)), (11, 2), order=3)[:hs, :ws]
     tongues = np.clip(0.5 + 1.3 * (0.7 * tn + 0.3 * tn2), 0.0, 1.0) ** 1.3
-    flame = flame * tongues
-    flame *= calm
 
-    su, sv = curl_flow((hs, ws), 45, 1.1, rng)
-    sv = sv - 0.8
-    smoke_emit = np.exp(-(d2 / 4.0) ** 2) * (0.2 + 0.8 * up) * calm * 0.10
-    smoke_emit *= np.clip(value_noise((hs, ws), 14, rng) + 0.6, 0, 1.5)
-    smoke = advect(smoke_emit, su, sv, 110, 0.975)
-    smoke = ndimage.gaussian_filter(smoke, 1.5) * calm
+    # Small flames licking all round the outline ...
+    fu, fv = curl_flow((hs, ws), 12, 1.0, rng)
+    lick = advect(edge * (0.45 + 0.55 * up) * flicker * calm * 0.50, fu, fv - 0.9, 45, 0.91)
+    # ... and tall tongues rising from the upward-facing edges.
+    gu, gv = curl_flow((hs, ws), 20, 1.4, rng)
+    tall = advect(edge * up ** 1.5 * flicker * calm * 0.55, gu, gv - 1.25, 90, 0.962)
+    flame = (lick * (0.6 + 0.4 * tongues) + tall * tongues) * calm
+
+    # Smoke rises from the flames with larger swirls and fades slowly.
+    su, sv = curl_flow((hs, ws), 45, 1.2, rng)
+    smoke_emit = ndimage.gaussian_filter(tall, 2.0) * 0.05 + edge * up * calm * 0.02
+    smoke_emit *= np.clip(value_noise((hs, ws), 14, rng) + 0.7, 0, 1.5)
+    smoke = advect(smoke_emit, su, sv - 0.85, 130, 0.978)
+    smoke = ndimage.gaussian_filter(smoke, 1.2) * calm
+    smoke_shade = value_noise((hs, ws), 10, rng, octaves=2)
 
     flame = ndimage.zoom(flame, (H / hs, W / ws), order=1)
     smoke = ndimage.zoom(smoke, (H / hs, W / ws), order=1)
+    smoke_shade = ndimage.zoom(smoke_shade, (H / hs, W / ws), order=1)
+    if "--stats" in sys.argv:
+        print("flame", np.percentile(flame, [50, 90, 99, 99.9]), "smoke", np.percentile(smoke, [50, 90, 99, 99.9]))
 
     # Heat: lines are hot, flames cooler towards their tips.
-    heat = np.maximum(lines * 0.95, np.clip(flame * 1.2, 0, 0.95))
+    heat = np.maximum(lines * 0.95, 0.97 * (1.0 - np.exp(-flame * 1.6)))
     glow1 = ndimage.gaussian_filter(lines, 3.0)
     glow2 = ndimage.gaussian_filter(np.maximum(lines, flame * 0.6), 10.0)
 
-    # Embers.
+    # Embers: a few sparks drifting above the flames.
     emb = np.zeros((H, W))
-    cand = np.argwhere((np.abs(d) < 60) & (rng.random((H, W)) < 0.00025) & (yy < 740))
+    near = ndimage.gaussian_filter(flame, 12.0)
+    cand = np.argwhere((near > 0.04) & (flame < 0.25) & (d > 4) & (rng.random((H, W)) < 0.0012))
     for (y, x) in cand:
-        emb[y, x] = rng.uniform(0.5, 1.0)
-    emb = ndimage.gaussian_filter(emb, 0.9) * 6.0
+        emb[y, x] = rng.uniform(0.3, 1.0) ** 2
+    emb = ndimage.gaussian_filter(emb, 1.0) * 8.0 + ndimage.gaussian_filter(emb, 3.0) * 12.0
 
     # Emitted light (linear-ish RGB), then alpha from brightness.
     from common import ramp
@@ -272,8 +279,8 @@ def render():
     rgb = np.clip(rgb, 0, 1)
 
     # Smoke under the light: grey, half transparent.
-    a_smoke = np.clip(smoke * 1.0, 0, 0.6)
-    grey = np.array([0.42, 0.40, 0.40])
+    a_smoke = 0.55 * (1.0 - np.exp(-smoke * 4.0))
+    grey = (0.50 + 0.14 * smoke_shade)[..., None] * np.array([1.0, 0.97, 0.95])
     out_a = a_light + a_smoke * (1 - a_light)
     out_rgb = (rgb * a_light[..., None] + grey * (a_smoke * (1 - a_light))[..., None]) / np.maximum(out_a, 1e-4)[..., None]
     out_a = np.where(out_a < 2.0 / 255, 0.0, out_a)
