@@ -40,16 +40,16 @@ def main():
 
     # ---- fire: flames streaming outwards from the circle
     wob = value_noise((N, N), 22, rng, octaves=2) * 3.0
-    band = np.exp(-((r + wob - R) / 7.0) ** 2)
-    emit = band * fire_w * np.clip(0.6 + 1.2 * value_noise((N, N), 8, rng, octaves=2), 0, 1.6) * 0.14
-    fu, fv = curl_flow((N, N), 16, 1.1, rng)
-    fu = fu + ux * 1.0
-    fv = fv + uy * 1.0 - 0.35
-    flame = advect(emit, fu, fv, 60, 0.94)
-    tongues = np.clip(0.45 + 1.3 * polar_noise(r, th, rng, 48, 26), 0, 1) ** 1.2
+    band = np.exp(-((r + wob - R) / 9.0) ** 2)
+    emit = band * fire_w * np.clip(0.8 + 0.8 * value_noise((N, N), 6, rng, octaves=2), 0, 1.6) * 0.34
+    fu, fv = curl_flow((N, N), 10, 0.7, rng)
+    fu = fu + ux * 0.9
+    fv = fv + uy * 0.9 - 0.3
+    flame = advect(emit, fu, fv, 50, 0.915)
+    tongues = np.clip(0.45 + 1.4 * (0.7 * polar_noise(r, th, rng, 80, 22) + 0.3 * polar_noise(r, th, rng, 160, 10)), 0, 1) ** 1.2
     flame *= tongues
-    core = np.exp(-((r + wob - R) / 2.2) ** 2) * fire_w
-    heat = np.clip(np.maximum(flame * 1.4, core * 0.9), 0, 1)
+    core = np.exp(-((r + wob - R) / (3.0 + 1.5 * value_noise((N, N), 15, rng))) ** 2) * fire_w
+    heat = np.maximum(0.97 * (1.0 - np.exp(-flame * 1.5)), core * 0.92)
     heat *= smoothstep(R - 40, R - 12, r)  # keep the middle clear
     col = ramp(heat, [(0.0, (0, 0, 0)), (0.2, (0.45, 0.03, 0.0)), (0.45, (0.95, 0.15, 0.02)),
                       (0.7, (1.0, 0.5, 0.06)), (0.9, (1.0, 0.85, 0.35)), (1.0, (1.0, 0.97, 0.8))])
@@ -80,10 +80,10 @@ def main():
 
     # Drops: shaded spheres, some on the tube, some flung outwards.
     drops = np.zeros((N, N, 4))
-    for _ in range(16):
+    for _ in range(11):
         ang = rng.uniform(np.pi * 0.05, np.pi * 0.70)   # lower right
         dist = R + rng.choice([-1, 1]) * rng.uniform(8, 42)
-        rad = rng.uniform(2.5, 6.5)
+        rad = rng.uniform(3.0, 7.5)
         cx, cy = C + dist * np.cos(ang), C + dist * np.sin(ang)
         ddx, ddy = (xx + 0.5 - cx) / rad, (yy + 0.5 - cy) / (rad * 1.15)
         q = ddx * ddx + ddy * ddy
