@@ -1,0 +1,271 @@
+#include "host/sdl/sdl_host.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_shape.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+namespace host {
+namespace {
+
+// Artwork more transparent than this is left out of the window's shape: faint smoke over the
+// dark ground would only darken the desktop behind it.
+constexpr Uint8 kShapeCutoff = 16;
+
+// Decodes PNG bytes into an ARGB8888 surface (nullptr when they hold no image).
+SDL_Surface* load_argb(std::span<const std::uint8_t> png) {
+  if (png.empty()) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(png.data(), int(png.size()));
+  SDL_Surface* decoded = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+  if (decoded == nullptr) return nullptr;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(decoded);
+  return argb;
+}
+
+// The window's shape: the artwork's alpha at the window's size, with the solid areas opaque.
+SDL_Surface* shape_mask(const WindowSpec& spec) {
+  SDL_Surface* art = load_argb(spec.shape_png);
+  if (art == nullptr) return nullptr;
+  SDL_Surface* mask = SDL_CreateRGBSurfaceWithFormat(0, spec.width, spec.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (mask != nullptr) {
+    SDL_FillRect(mask, nullptr, 0);
+    SDL_SetSurfaceBlendMode(art, SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(art, nullptr, mask, nullptr);
+    for (const Rect& r : spec.solid_areas) {
+      const SDL_Rect sr{r.x, r.y, r.w, r.h};
+      SDL_FillRect(mask, &sr, 0xFF000000);
+    }
+  }
+  SDL_FreeSurface(art);
+  return mask;
+}
+
+SDL_HitTestResult hit_test(SDL_Window*, const SDL_Point* p, void* data) {
+  const auto* spec = static_cast<const WindowSpec*>(data);
+  return spec->drags_window && spec->drags_window(p->x, p->y) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+}
+
+unsigned modifiers(Uint16 mod) {
+  return ((mod & KMOD_SHIFT) ? kShift : 0u) | ((mod & KMOD_CTRL) ? kCtrl : 0u) | ((mod & KMOD_ALT) ? kAlt : 0u);
+}
+
+Key key_of(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_PAGEUP: return Key::PageUp;
+    case SDLK_PAGEDOWN: return Key::PageDown;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
+    default: return Key::Other;
+  }
+}
+
+}  // namespace
+
+SdlHost::SdlHost() {
+  // Drawing goes to the window's own framebuffer in software: on machines without a GPU this
+  // starts in about half the time and a fifth of the memory of SDL's OpenGL framebuffer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Closing the window is a close request for the runtime to handle, not a quit.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_Init(SDL_INIT_EVENTS);
+  counter_start_ = SDL_GetPerformanceCounter();
+  counter_rate_ = std::max<std::uint64_t>(SDL_GetPerformanceFrequency(), 1);
+}
+
+SdlHost::~SdlHost() {
+  close_window();
+  SDL_Quit();
+}
+
+Micros SdlHost::now() {
+  const std::uint64_t c = SDL_GetPerformanceCounter() - counter_start_;
+  return Micros(c / counter_rate_ * 1'000'000 + c % counter_rate_ * 1'000'000 / counter_rate_);
+}
+
+void SdlHost::open_window(const WindowSpec& spec) {
+  close_window();
+  spec_ = spec;
+  if (!video_) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+      return;
+    }
+    video_ = true;
+    SDL_StopTextInput();
+  }
+  const int w = std::max(spec.width, 1), h = std::max(spec.height, 1);
+  const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
+
+  // A shaped window where the platform has them; the shape is set before the framebuffer exists.
+  shaped_ = false;
+  if (SDL_Surface* mask = shape_mask(spec)) {
+    window_ = SDL_CreateShapedWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (window_ != nullptr) {
+      SDL_WindowShapeMode mode;
+      mode.mode = ShapeModeBinarizeAlpha;
+      mode.parameters.binarizationCutoff = kShapeCutoff;
+      shaped_ = SDL_SetWindowShape(window_, mask, &mode) == 0;
+      if (!shaped_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+      }
+    }
+    SDL_FreeSurface(mask);
+  }
+  if (window_ == nullptr) {
+    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  }
+  if (window_ == nullptr) {
+    std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+    return;
+  }
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  if (spec_.drags_window) SDL_SetWindowHitTest(window_, hit_test, &spec_);
+
+  if (SDL_Surface* pointer = load_argb(spec.cursor_png)) {
+    cursor_ = SDL_CreateColorCursor(pointer, spec.cursor_hot_x, spec.cursor_hot_y);
+    SDL_FreeSurface(pointer);
+    if (cursor_ != nullptr) SDL_SetCursor(cursor_);
+  }
+  attach_surface();
+}
+
+void SdlHost::attach_surface() {
+  SDL_Surface* surface = window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
+  if (surface == painter_.target()) return;
+  painter_.set_target(surface);
+  if (surface != nullptr) painter_.clear({0, 0, surface->w, surface->h});
+}
+
+void SdlHost::close_window() {
+  painter_.set_target(nullptr);
+  if (window_ != nullptr) {
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+  }
+  if (cursor_ != nullptr) {
+    SDL_SetCursor(SDL_GetDefaultCursor());
+    SDL_FreeCursor(cursor_);
+    cursor_ = nullptr;
+  }
+  shaped_ = false;
+}
+
+void SdlHost::present(const Rect& area) {
+  if (window_ == nullptr) return;
+  painter_.flush();
+  SDL_Surface* surface = painter_.target();
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) == 0) {
+    // The first frame is complete: show the window with it.
+    SDL_ShowWindow(window_);
+    SDL_UpdateWindowSurface(window_);
+    return;
+  }
+  const Rect r = intersected(area, {0, 0, surface->w, surface->h});
+  if (r.empty()) return;
+  const SDL_Rect sr{r.x, r.y, r.w, r.h};
+  SDL_UpdateWindowSurfaceRects(window_, &sr, 1);
+}
+
+std::optional<Input> SdlHost::translate(const SDL_Event& e) {
+  Input in;
+  switch (e.type) {
+    case SDL_QUIT:
+      in.kind = Input::Kind::Quit;
+      in.code = 0;
+      return in;
+    case SDL_MOUSEMOTION:
+      in.kind = Input::Kind::PointerMove;
+      in.x = e.motion.x;
+      in.y = e.motion.y;
+      return in;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button < SDL_BUTTON_LEFT || e.button.button > SDL_BUTTON_RIGHT) return std::nullopt;
+      in.kind = e.type == SDL_MOUSEBUTTONDOWN ? Input::Kind::PointerPress : Input::Kind::PointerRelease;
+      in.x = e.button.x;
+      in.y = e.button.y;
+      in.button = e.button.button;
+      return in;
+    case SDL_MOUSEWHEEL: {
+      const int steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      if (steps == 0) return std::nullopt;
+      in.kind = Input::Kind::Wheel;
+      in.x = e.wheel.mouseX;
+      in.y = e.wheel.mouseY;
+      in.wheel = steps;
+      return in;
+    }
+    case SDL_KEYDOWN:
+      in.kind = Input::Kind::Key;
+      in.key = key_of(e.key.keysym.sym);
+      in.modifiers = modifiers(e.key.keysym.mod);
+      return in;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_LEAVE:
+          in.kind = Input::Kind::PointerLeave;
+          return in;
+        case SDL_WINDOWEVENT_CLOSE:
+          in.kind = Input::Kind::CloseRequest;
+          return in;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          attach_surface();
+          in.kind = Input::Kind::Expose;
+          return in;
+        case SDL_WINDOWEVENT_EXPOSED:
+          in.kind = Input::Kind::Expose;
+          return in;
+        default:
+          return std::nullopt;
+      }
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<Input> SdlHost::wait_input(Micros deadline) {
+  SDL_Event e;
+  for (;;) {
+    while (SDL_PollEvent(&e)) {
+      if (auto in = translate(e)) return in;
+    }
+    const Micros t = now();
+    if (t >= deadline) return std::nullopt;
+    const Micros left = deadline - t;
+    if (left > 2000) {
+      // Sleep in the system until about a millisecond before the deadline.
+      const int ms = deadline == kForever ? -1 : int(std::min<Micros>((left - 1000) / 1000, INT_MAX));
+      if (SDL_WaitEventTimeout(&e, ms) != 0) {
+        if (auto in = translate(e)) return in;
+      } else if (ms < 0) {
+        SDL_Delay(10);  // waiting failed (no event system): do not spin
+      }
+    } else {
+      // The last stretch: short sleeps, so the deadline is met within microseconds.
+      std::this_thread::sleep_for(std::chrono::microseconds(std::min<Micros>(left, 200)));
+    }
+  }
+}
+
+void SdlHost::error_box(std::string_view title, std::string_view text) {
+  const std::string t(title), m(text);
+  std::fprintf(stderr, "%s\n%s\n", t.c_str(), m.c_str());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, t.c_str(), m.c_str(), window_);
+}
+
+}  // namespace host

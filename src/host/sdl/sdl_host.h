@@ -1,0 +1,48 @@
+#pragma once
+// The real window, through SDL2: a borderless window shaped by its artwork's alpha, drawn in
+// software into the window's own framebuffer by the same painter as the headless host.
+
+#include <memory>
+
+#include "host/host.h"
+#include "host/sdl/sdl_painter.h"
+
+struct SDL_Window;
+struct SDL_Cursor;
+union SDL_Event;
+
+namespace host {
+
+class SdlHost : public Host {
+ public:
+  // Starts SDL's event handling only; the window comes with open_window.
+  SdlHost();
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  Micros now() override;
+  std::optional<Input> wait_input(Micros deadline) override;
+  void open_window(const WindowSpec& spec) override;
+  void close_window() override;
+  Painter& painter() override { return painter_; }
+  void present(const Rect& area) override;
+  void error_box(std::string_view title, std::string_view text) override;
+
+  // Whether the open window took the artwork's shape (false: a plain dark rectangle).
+  bool shaped() const { return shaped_; }
+
+ private:
+  std::optional<Input> translate(const SDL_Event& event);
+  void attach_surface();
+
+  SdlPainter painter_;
+  SDL_Window* window_ = nullptr;
+  SDL_Cursor* cursor_ = nullptr;
+  WindowSpec spec_;
+  bool video_ = false;
+  bool shaped_ = false;
+  std::uint64_t counter_start_ = 0, counter_rate_ = 1;
+};
+
+}  // namespace host
