@@ -188,19 +188,28 @@ TEST(SuperbuttonEx, EnterAndLeaveCarryThePointersPlaceInTheButton) {
 TEST(WindowEx, ItsCloseButtonClosesTheWindowAndTheRestDragsIt) {
   const int w = 300, hgt = 200;
   const auto art = solid_png(w, hgt, 0xFF402010);
+  const auto normal = solid_png(30, 30, 0xFF2040E0), hover = solid_png(30, 30, 0xFFE02020);
+  const int close_normal = kit::kSkinTitleButtonFirst + kit::WindowEx::kClose * 3 + kit::WindowEx::kNormal;
+  const int close_hover = kit::kSkinTitleButtonFirst + kit::WindowEx::kClose * 3 + kit::WindowEx::kHover;
   const auto set = window(w, hgt, {control(1, kit::kWindowEx, {0, 0, 48, 48},
-                                           {{kit::kSkinBackground, picture(art)}, {kit::kSkinOpacity, 255}})});
+                                           {{kit::kSkinBackground, picture(art)},
+                                            {kit::kSkinOpacity, 255},
+                                            {close_normal, picture(normal)},
+                                            {close_hover, picture(hover)}})});
   const int cx = w - kit::WindowEx::kCloseRight - kit::WindowEx::kButtonSize / 2;
   const int cy = kit::WindowEx::kCloseTop + kit::WindowEx::kButtonSize / 2;
   host::HeadlessHost h;
   h.idle_close_after = ms(100'000);
   bool drags_art = false, drags_close = true, open_after_slip = false;
-  std::uint32_t art_px = 0;
+  std::uint32_t art_px = 0, close_px = 0, close_hover_px = 0;
   h.at(ms(10), [&] {
     drags_art = h.window_spec().drags_window(100, 100);
     drags_close = h.window_spec().drags_window(cx, cy);
     art_px = h.pixel(100, 100);
+    close_px = h.pixel(cx, cy);
   });
+  h.at(ms(15), move_to(cx, cy));
+  h.at(ms(16), [&] { close_hover_px = h.pixel(cx, cy); });
   // Pressed on the close button and released off it: nothing.
   h.at(ms(20), move_to(cx, cy));
   h.at(ms(20), move_to(cx, cy, Input::Kind::PointerPress));
@@ -211,6 +220,8 @@ TEST(WindowEx, ItsCloseButtonClosesTheWindowAndTheRestDragsIt) {
   EXPECT_TRUE(drags_art);
   EXPECT_FALSE(drags_close);
   EXPECT_EQ(art_px, 0x402010u);
+  EXPECT_EQ(close_px, 0x2040E0u);
+  EXPECT_EQ(close_hover_px, 0xE02020u);
   EXPECT_TRUE(open_after_slip);
   EXPECT_EQ(h.now(), ms(50));  // closed by the click, not by the idle close
   EXPECT_EQ(h.window_spec().shape_png.size(), art.size());
