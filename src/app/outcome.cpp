@@ -22,8 +22,8 @@ std::int32_t ring_opacity() {
 void show_outcome(std::int32_t n) {
   if (n >= 1 && n <= 6) {
     const Palace& palace = PALACES[n - 1];
-    rt::set_control_property(启动窗口, palace.box, kit::kPicture, -1, rt::Value::picture(SELECTED_PICTURE));
-    rt::set_control_property(启动窗口, 图片框EX8, kit::kPicture, -1, rt::Value::picture(*palace.outcome_picture));
+    rt::set_control_property(启动窗口, palace.box, kit::kPicture, -1, SELECTED_PICTURE.value());
+    rt::set_control_property(启动窗口, 图片框EX8, kit::kPicture, -1, palace.outcome_picture->value());
     rt::set_control_property(启动窗口, 标签EX1, kit::kLabelCaption, -1, rt::Value::text(*palace.verse));
   }
   // The opacity first, so that the ring never shows at the opacity it had before.

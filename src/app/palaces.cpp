@@ -9,13 +9,18 @@
 
 namespace app {
 
-extern const Picture HIGHLIGHT_PICTURE = assets::get("highlight.png");
-extern const Picture SELECTED_PICTURE = assets::get("selected.png");
+std::span<const std::uint8_t> Picture::bytes() const {
+  if (asset.empty()) return {};
+  return assets::get(asset);
+}
+
+extern const Picture HIGHLIGHT_PICTURE{"highlight.png"};
+extern const Picture SELECTED_PICTURE{"selected.png"};
 extern const Picture EMPTY_PICTURE{};
-extern const std::array<Picture, 6> OUTCOME_PICTURES = {
-    assets::get("outcome_1.png"), assets::get("outcome_2.png"), assets::get("outcome_3.png"),
-    assets::get("outcome_4.png"), assets::get("outcome_5.png"), assets::get("outcome_6.png"),
-};
+extern const std::array<Picture, 6> OUTCOME_PICTURES = {{
+    {"outcome_1.png"}, {"outcome_2.png"}, {"outcome_3.png"},
+    {"outcome_4.png"}, {"outcome_5.png"}, {"outcome_6.png"},
+}};
 
 extern const std::array<Palace, 6> PALACES = {{
     {图片框EX1, &OUTCOME_PICTURES[0], &VERSES[0]},  // 大安, lower row, left
@@ -29,9 +34,9 @@ extern const std::array<Palace, 6> PALACES = {{
 void flash_palace(std::int32_t n) {
   if (n < 1 || n > 6) return;
   const rt::ControlId box = PALACES[n - 1].box;
-  rt::set_control_property(启动窗口, box, kit::kPicture, -1, rt::Value::picture(HIGHLIGHT_PICTURE));
+  rt::set_control_property(启动窗口, box, kit::kPicture, -1, HIGHLIGHT_PICTURE.value());
   pause_pumping_messages(150);
-  rt::set_control_property(启动窗口, box, kit::kPicture, -1, rt::Value::picture(EMPTY_PICTURE));
+  rt::set_control_property(启动窗口, box, kit::kPicture, -1, EMPTY_PICTURE.value());
 }
 
 }  // namespace app

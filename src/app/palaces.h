@@ -11,8 +11,13 @@
 
 namespace app {
 
-// The bytes of a PNG; an empty one clears a picture box.
-using Picture = std::span<const std::uint8_t>;
+// A PNG built into the program, by its asset's name. The empty picture (no name, no
+// bytes) clears a picture box.
+struct Picture {
+  std::string_view asset;
+  std::span<const std::uint8_t> bytes() const;
+  rt::Value value() const { return rt::Value::picture(bytes()); }
+};
 
 extern const Picture HIGHLIGHT_PICTURE;  // a step of the count rests on the palace
 extern const Picture SELECTED_PICTURE;   // the palace is the outcome of the last count
