@@ -128,6 +128,32 @@ TEST(PictureEx, EmptyOrNonPictureBytesLeaveTheBoxEmpty) {
   }
 }
 
+TEST(PictureEx, DisplayModesPlaceThePicture) {
+  struct Case {
+    int mode, pic_w, pic_h;
+    std::vector<std::pair<int, int>> covered, bare;  // points inside the 20 by 20 box at 10, 10
+  };
+  const Case cases[] = {
+      {0, 10, 10, {{11, 11}, {19, 19}}, {{21, 21}, {28, 12}}},          // natural size from the top-left
+      {0, 40, 20, {{11, 11}, {29, 29}}, {{31, 15}}},                    // ... clipped to the box
+      {1, 10, 10, {{11, 11}, {29, 29}}, {}},                            // stretched
+      {2, 10, 10, {{16, 16}, {24, 24}}, {{12, 12}, {27, 27}}},          // a picture that fits stays, centred
+      {2, 40, 20, {{11, 16}, {29, 24}}, {{15, 12}, {15, 27}}},          // a larger one shrinks, centred
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.pic_w << " by " << c.pic_h);
+    const auto png = solid_png(c.pic_w, c.pic_h, 0xFFF0A000);
+    const auto set = window(50, 50, {control(1, kit::kPictureEx, {10, 10, 20, 20},
+                                             {{kit::kPictureMode, c.mode}, {kit::kPicture, picture(png)}})});
+    host::HeadlessHost h;
+    h.at(ms(10), [&] {
+      for (auto [x, y] : c.covered) EXPECT_EQ(h.pixel(x, y), 0xF0A000u) << x << "," << y;
+      for (auto [x, y] : c.bare) EXPECT_EQ(h.pixel(x, y), kGround) << x << "," << y;
+    });
+    EXPECT_EQ(harness::run_window(h, set), 0);
+  }
+}
+
 // --- Picture button ---
 
 void on_click() { note("click"); }

@@ -37,6 +37,7 @@ void PictureEx::set_property(int number, int index, const rt::Value& value) {
       return;
     }
     case kPictureVisible:
+      if (!value.is_integer()) wrong_kind(number, value, "a logical");
       Control::set_property(rt::kPropVisible, index, value);
       return;
     case kPictureOpacity: {
