@@ -1,6 +1,5 @@
 // The program's one window and its fifteen controls, as load_window builds them.
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -37,10 +36,14 @@ rt::ControlTemplate window_skin() {
   rt::ControlTemplate c = control(窗口EX1, "窗口EX1", kit::kWindowEx, 0, 0, 48, 48);
   c.properties.push_back({kit::kSkinBackground, picture("background.png")});
   c.properties.push_back({kit::kSkinOpacity, 255});
-  // The twelve title-button pictures (assets "title_{minimize,maximize,restore,close}_
-  // {normal,hover,pressed}.png", index = button * 3 + state) need an array index, which a
-  // template's initial property cannot carry yet; until it can, the skin draws its own
-  // close button.
+  // The twelve title-button pictures, index = button * 3 + state.
+  int index = 0;
+  for (std::string_view button : {"minimize", "maximize", "restore", "close"}) {
+    for (std::string_view state : {"normal", "hover", "pressed"}) {
+      c.properties.push_back({kit::kSkinTitleButtonFirst + index++,
+                              picture("title_" + std::string(button) + "_" + std::string(state) + ".png")});
+    }
+  }
   c.properties.push_back({kit::kSkinMinMaxShown, false});
   return c;
 }
