@@ -12,45 +12,49 @@ LINE = 3.6  # line width in output pixels
 
 
 def ellipse_ring(px, py, c, ax, ay, ang):
-    """Signed distance (approx.) to a thin elliptical band drawn as its centre line."""
+    """Signed distance to an ellipse (negative inside), from a fine polygon of it."""
+    s = np.linspace(0, 2 * np.pi, 73)
     ca, sa = np.cos(ang), np.sin(ang)
-    x = (px - c[0]) * ca + (py - c[1]) * sa
-    y = -(px - c[0]) * sa + (py - c[1]) * ca
-    k = np.hypot(x / ax, y / ay)
-    return (k - 1.0) * min(ax, ay)
+    ex, ey = ax * np.cos(s), ay * np.sin(s)
+    pts = np.stack([c[0] + ex * ca - ey * sa, c[1] + ex * sa + ey * ca], axis=1)
+    # Only near the ellipse matters: further away is simply "far outside".
+    lo, hi = pts.min(axis=0) - 12, pts.max(axis=0) + 12
+    near = (px > lo[0]) & (px < hi[0]) & (py > lo[1]) & (py < hi[1])
+    out = np.full(px.shape, 1e3)
+    out[near] = polygon_sdf(px[near], py[near], pts[:-1])
+    return out
 
 
 def layers(px, py):
-    """Back-to-front list of (signed distance, extra line distances) in output pixels."""
+    """Back-to-front list of (signed distance, extra line distances) in sketch pixels."""
     out = []
     arm = capsule(px, py, (40, 250), (92, 168), 36.0, 33.0)
     palm = polygon_sdf(px, py, [(86, 105), (118, 84), (150, 80), (178, 96), (184, 130), (170, 168),
                                 (132, 188), (98, 180), (80, 150)]) - 6.0
     body = smin(arm, palm, 14.0)
-    # Bangles round the wrist, perpendicular to the forearm.
-    arm_dir = np.arctan2(168 - 250, 92 - 40)
-    bangle_lines = [ellipse_ring(px, py, (76 - 7 * i, 193 + 11 * i), 6.0, 38.0 + 1.5 * i, arm_dir) for i in range(3)]
-    crease = [capsule(px, py, (104, 150), (150, 128), 0.0, 0.0)]
-    out.append((body, crease))
-    # Raised index and middle fingers, slightly apart.
+    out.append((body, [capsule(px, py, (100, 150), (126, 141), 0.0, 0.0)]))
+    # Raised index and middle fingers, slightly apart, with their joint creases.
     middle = capsule(px, py, (142, 92), (150, 14), 13.5, 12.0)
-    knuckles_i = [capsule(px, py, (88, 63), (113, 58), 0, 0), capsule(px, py, (83, 43), (105, 37), 0, 0)]
     knuckles_m = [capsule(px, py, (133, 54), (158, 57), 0, 0), capsule(px, py, (136, 34), (159, 36), 0, 0)]
+    index = capsule(px, py, (112, 96), (88, 24), 13.5, 12.0)
+    knuckles_i = [capsule(px, py, (88, 63), (113, 58), 0, 0), capsule(px, py, (83, 43), (105, 37), 0, 0)]
     out.append((middle, knuckles_m))
-    out.append((capsule(px, py, (112, 96), (88, 24), 13.5, 12.0), knuckles_i))
-    # Ring and little fingers curled down into the palm.
-    ring = smin(capsule(px, py, (162, 96), (176, 112), 13.0, 12.5),
-                capsule(px, py, (176, 112), (158, 134), 12.5, 11.5), 4.0)
-    little = smin(capsule(px, py, (180, 128), (188, 144), 11.0, 10.5),
-                  capsule(px, py, (188, 144), (172, 160), 10.5, 9.5), 4.0)
-    out.append((little, []))
-    out.append((ring, []))
-    # The thumb folded across, its tip on the curled ring finger.
-    thumb = smin(capsule(px, py, (92, 170), (128, 148), 17.0, 14.0),
-                 capsule(px, py, (128, 148), (156, 130), 14.0, 11.5), 5.0)
-    nail = [ellipse_ring(px, py, (148, 134), 6.0, 4.0, np.arctan2(-18, 28))]
-    out.append((thumb, nail))
-    out.append((np.full_like(px, 1e3), bangle_lines))
+    out.append((index, knuckles_i))
+    # Ring and little fingers folded down, their middle joints towards the viewer.
+    little = capsule(px, py, (181, 122), (185, 153), 11.0, 10.0)
+    ring = capsule(px, py, (161, 98), (172, 130), 13.5, 12.5)
+    out.append((little, [capsule(px, py, (174, 136), (194, 134), 0, 0)]))
+    out.append((ring, [capsule(px, py, (150, 112), (180, 106), 0, 0)]))
+    # The thumb folded across them, its nail on the ring finger.
+    tdir = np.arctan2(128 - 150, 163 - 130)
+    thumb = smin(capsule(px, py, (95, 172), (130, 150), 17.0, 14.0),
+                 capsule(px, py, (130, 150), (163, 128), 14.0, 11.5), 5.0)
+    out.append((thumb, [ellipse_ring(px, py, (158, 131), 6.5, 5.0, tdir)]))
+    # Bangles round the wrist, across the forearm.
+    adir = np.arctan2(168 - 250, 92 - 40)
+    for t in (0.30, 0.45):
+        c = (92 + (40 - 92) * t, 168 + (250 - 168) * t)
+        out.append((np.abs(ellipse_ring(px, py, c, 6.0, 37.0, adir)) - 2.8, []))
     return out
 
 
@@ -70,10 +74,10 @@ def main():
         for e in extra:
             e = e + jitter * 0.5
             m = smoothstep(width * 0.42 + 0.6, width * 0.42 - 0.6, np.abs(e)) * smoothstep(0.5, -1.5, d)
-            if np.all(d > 100):  # lines with no shape of their own (bangles)
-                m = smoothstep(width / 2 + 0.6, width / 2 - 0.6, np.abs(e))
             ink = np.maximum(ink, m)
     ink = downsample(ink, S)
+    oy = np.arange(H)[:, None] + 0.5
+    ink *= 1.0 - smoothstep(204.0, 226.0, oy)  # the forearm fades out at the bottom
     ground = 3.0 / 255.0
     alpha = ground + (1.0 - ground) * ink
     red, blue = np.array([0.86, 0.07, 0.05]), np.array([0.35, 0.55, 1.0])
