@@ -76,7 +76,11 @@ std::optional<Input> HeadlessHost::wait_input(Micros deadline) {
     script_.erase(script_.begin());
     now_ = std::max(now_, e.time);
     if (e.input) return e.input;
-    if (e.probe) e.probe();
+    if (e.probe) {
+      // A probe may have started or stopped a timer: let the program look again.
+      e.probe();
+      return std::nullopt;
+    }
   }
   if (deadline == kForever) {
     now_ += idle_close_after;
