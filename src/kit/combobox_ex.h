@@ -43,6 +43,8 @@ class ComboboxEx : public rt::Control {
   void wheel(int x, int y, int dy) override;
   bool key(host::Key key, unsigned modifiers) override;
   void grab_lost() override;
+  // The box and the place where its list opens.
+  host::Rect solid_area() const override { return host::united(rect(), list_rect()); }
 
   static constexpr int kRowHeight = 22;
   static constexpr int kMaxRows = 10;

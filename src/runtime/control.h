@@ -59,6 +59,9 @@ class Control {
   virtual bool drags_window(int, int) const { return false; }
   // The picture whose alpha shapes the window (the skin's artwork); empty for none.
   virtual std::span<const std::uint8_t> window_shape() const { return {}; }
+  // Where the control may ever draw, which must stay part of a shaped window even where the
+  // artwork beneath is transparent (an open list reaches past its box).
+  virtual host::Rect solid_area() const { return rect_; }
 
   // Pointer input, in window coordinates.
   virtual void pointer_enter(int, int) {}

@@ -21,6 +21,7 @@ class Timer : public Control {
   Value get_property(int number, int index) override;
   void set_property(int number, int index, const Value& value) override;
   bool hit(int, int) const override { return false; }
+  host::Rect solid_area() const override { return {}; }
 
   bool running() const { return period_ > 0; }
   // When the next tick is due (host::kForever while stopped).
