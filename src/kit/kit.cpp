@@ -27,8 +27,8 @@ const char* arg_kind(const rt::Arg& arg) {
 // kit_jiaruxiangmu_ComboboxEx(list, item text, [data], [picture], [position]).
 rt::Value add_item(std::string_view command, std::span<const rt::Arg> args) {
   if (args.size() < 2 || args.size() > 5) {
-    misuse(command, "takes the list, the item's text and up to three optional arguments, not " +
-                        std::to_string(args.size()) + " arguments");
+    misuse(command, "takes the list, the item's text and up to three optional arguments; it was given " +
+                        std::to_string(args.size()));
   }
   const auto* ref = std::get_if<rt::ControlRef>(&args[0]);
   if (ref == nullptr) misuse(command, std::string("argument 1 must be a ComboboxEx, not ") + arg_kind(args[0]));

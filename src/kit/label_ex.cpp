@@ -9,26 +9,26 @@ namespace kit {
 
 namespace {
 
-// Breaks a line into pieces no wider than the width, between characters.
+// Breaks a line into parts no wider than the width, between characters.
 std::vector<std::string> wrap(host::Painter& painter, const std::string& line, int width) {
   std::vector<std::string> out;
   if (painter.text_width(host::Face::Hei, LabelEx::kTextSize, line) <= width) {
     out.push_back(line);
     return out;
   }
-  std::string piece;
+  std::string chunk;
   for (std::size_t i = 0; i < line.size();) {
     const std::size_t n = std::min(skin::utf8_length(static_cast<unsigned char>(line[i])), line.size() - i);
-    std::string next = piece + line.substr(i, n);
-    if (!piece.empty() && painter.text_width(host::Face::Hei, LabelEx::kTextSize, next) > width) {
-      out.push_back(std::move(piece));
-      piece = line.substr(i, n);
+    std::string next = chunk + line.substr(i, n);
+    if (!chunk.empty() && painter.text_width(host::Face::Hei, LabelEx::kTextSize, next) > width) {
+      out.push_back(std::move(chunk));
+      chunk = line.substr(i, n);
     } else {
-      piece = std::move(next);
+      chunk = std::move(next);
     }
     i += n;
   }
-  out.push_back(std::move(piece));
+  out.push_back(std::move(chunk));
   return out;
 }
 
@@ -55,7 +55,7 @@ void LabelEx::paint(host::Painter& painter) {
   const int width = box.w - 2 * kPadding;
   std::vector<std::string> lines;
   for (const std::string& line : skin::split_lines(skin::utf8_of(caption_))) {
-    for (std::string& piece : wrap(painter, line, width)) lines.push_back(std::move(piece));
+    for (std::string& chunk : wrap(painter, line, width)) lines.push_back(std::move(chunk));
   }
   const int line_h = painter.line_height(host::Face::Hei, kTextSize) + 4;
   const int block_h = static_cast<int>(lines.size()) * line_h;
