@@ -37,6 +37,12 @@ host::Rect WindowEx::button_rect(TitleButton button) const {
   return {};
 }
 
+host::Rect WindowEx::solid_area() const {
+  host::Rect area;
+  for (TitleButton b : {kClose, kMaximise, kMinimise}) area = host::united(area, button_rect(b));
+  return area;
+}
+
 int WindowEx::button_at(int x, int y) const {
   if (!visible()) return -1;
   for (TitleButton b : {kClose, kMaximise, kMinimise}) {

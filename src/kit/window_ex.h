@@ -23,6 +23,8 @@ class WindowEx : public rt::Control {
   bool hit(int x, int y) const override;
   bool drags_window(int x, int y) const override { return button_at(x, y) < 0; }
   std::span<const std::uint8_t> window_shape() const override { return background_.value().picture_bytes(); }
+  // The title buttons, which may lie where the artwork is transparent.
+  host::Rect solid_area() const override;
 
   void pointer_enter(int x, int y) override { pointer_move(x, y); }
   void pointer_leave() override;
