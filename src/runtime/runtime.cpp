@@ -255,11 +255,8 @@ void load_window(WindowId id) {
   spec.width = w.width();
   spec.height = w.height();
   for (const auto& c : w.controls()) {
-    if (auto shape = c->window_shape(); !shape.empty()) {
-      spec.shape_png = shape;
-    } else if (const host::Rect area = c->solid_area(); !area.empty()) {
-      spec.solid_areas.push_back(area);
-    }
+    if (auto shape = c->window_shape(); !shape.empty()) spec.shape_png = shape;
+    if (const host::Rect area = c->solid_area(); !area.empty()) spec.solid_areas.push_back(area);
   }
   spec.cursor_png = t->cursor_png;
   spec.cursor_hot_x = t->cursor_hot_x;
