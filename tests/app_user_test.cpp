@@ -1,0 +1,181 @@
+// The program as a user meets it on the headless host: picks made in the lists with the
+// pointer or the keyboard, the cast button, and what the window then shows.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/texts.h"
+#include "app_recorder.h"
+#include "app_user.h"
+#include "harness.h"
+
+namespace {
+
+using apptest::Box;
+using apptest::Micros;
+using apptest::Recorder;
+using apptest::Shown;
+using harness::ms;
+
+struct Rgb {
+  int r, g, b;
+};
+Rgb rgb(std::uint32_t p) { return {static_cast<int>(p >> 16 & 0xFF), static_cast<int>(p >> 8 & 0xFF), static_cast<int>(p & 0xFF)}; }
+
+template <typename Pred>
+int pixels(const host::HeadlessHost& h, const Box& box, Pred pred) {
+  int n = 0;
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    for (int x = box.x; x < box.x + box.w; ++x) n += pred(rgb(h.pixel(x, y))) ? 1 : 0;
+  }
+  return n;
+}
+
+bool blue(Rgb c) { return c.b >= 150 && c.b > c.r + 40; }
+bool red(Rgb c) { return c.r >= 120 && c.r > c.g + 80 && c.r > c.b + 80; }
+
+std::vector<std::uint32_t> frame(const host::HeadlessHost& h, const Box& box) {
+  std::vector<std::uint32_t> out;
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    for (int x = box.x; x < box.x + box.w; ++x) out.push_back(h.pixel(x, y));
+  }
+  return out;
+}
+
+// Pixels of the box that have changed since the earlier frame and now match.
+template <typename Pred>
+int changed_to(const host::HeadlessHost& h, const Box& box, const std::vector<std::uint32_t>& earlier, Pred pred) {
+  int n = 0;
+  std::size_t i = 0;
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    for (int x = box.x; x < box.x + box.w; ++x, ++i) {
+      const std::uint32_t p = h.pixel(x, y);
+      n += p != earlier[i] && pred(rgb(p)) ? 1 : 0;
+    }
+  }
+  return n;
+}
+bool light(Rgb c) { return c.r > 200 && c.g > 180 && c.b > 150; }
+
+// The bands of rows in the box that hold light text.
+int text_lines(const host::HeadlessHost& h, const Box& box) {
+  int lines = 0;
+  bool in_line = false;
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    bool any = false;
+    for (int x = box.x; x < box.x + box.w && !any; ++x) any = light(rgb(h.pixel(x, y)));
+    if (any && !in_line) ++lines;
+    in_line = any;
+  }
+  return lines;
+}
+
+std::string caption(rt::ControlId c, int property) {
+  return std::string(rt::get_control_property(app::启动窗口, c, property).text_bytes());
+}
+
+struct UserCast {
+  const char* how;
+  int month, day, period;
+  bool by_keys;
+  int outcome;
+};
+
+TEST(AppUser, PicksCastAndSeesTheOutcome) {
+  const UserCast casts[] = {
+      {"clicks", 2, 3, 4, false, 1},
+      {"keys", 12, 31, 12, true, 5},
+  };
+  for (const UserCast& c : casts) {
+    SCOPED_TRACE(c.how);
+    host::HeadlessHost h;
+    Recorder rec(h);
+    const auto pick = c.by_keys ? apptest::pick_by_keys : apptest::pick_by_click;
+    pick(h, ms(100), apptest::kMonthList, c.month);
+    pick(h, ms(300), apptest::kDayList, c.day);
+    pick(h, ms(500), apptest::kPeriodList, c.period);
+    std::vector<std::uint32_t> palm;
+    h.at(ms(900), [&] { palm = frame(h, apptest::kOutcomeBox); });
+    apptest::click_cast(h, ms(1000));
+    const int steps = c.month + c.day + c.period;
+    // Just after the outcome, before the ring's first tick.
+    h.at(ms(1000) + ms(200) * steps + ms(50), [&] {
+      EXPECT_EQ(caption(app::标签EX1, kit::kLabelCaption), app::VERSES[c.outcome - 1]);
+      for (int n = 1; n <= 6; ++n) {
+        const int marked = pixels(h, apptest::kPalaceBoxes[n - 1], blue);
+        if (n == c.outcome) {
+          EXPECT_GT(marked, 200) << "palace " << n;
+        } else {
+          EXPECT_EQ(marked, 0) << "palace " << n;
+        }
+      }
+      // The palace's name in red over the palm.
+      EXPECT_GT(changed_to(h, apptest::kOutcomeBox, palm, red), 1500);
+      EXPECT_EQ(text_lines(h, apptest::kLabel), 2);
+    });
+    EXPECT_EQ(harness::run_program(h), 0);
+    EXPECT_EQ(rec.marks(), std::vector<int>{c.outcome});
+    EXPECT_EQ(static_cast<int>(rec.flashes().size()), steps);
+  }
+}
+
+TEST(AppUser, ClickWithAPickMissingPrompts) {
+  host::HeadlessHost h;
+  Recorder rec(h);
+  std::size_t before = 0;
+  apptest::pick_by_click(h, ms(100), apptest::kMonthList, 5);
+  apptest::pick_by_click(h, ms(300), apptest::kDayList, 2);
+  h.at(ms(900), [&] { before = rec.writes.size(); });
+  apptest::click_cast(h, ms(1000));
+  apptest::click_cast(h, ms(1200));
+  h.at(ms(1300), [&] {
+    EXPECT_EQ(caption(app::标签EX1, kit::kLabelCaption), app::PROMPT_TEXT);
+    EXPECT_EQ(text_lines(h, apptest::kLabel), 1);
+    // Both clicks wrote the prompt and nothing else (the pointer's entry resized the picture).
+    std::vector<apptest::Write> writes(rec.writes.begin() + static_cast<std::ptrdiff_t>(before), rec.writes.end());
+    int prompts = 0;
+    for (const auto& w : writes) {
+      if (w.control == app::超级按钮EX1) continue;
+      EXPECT_EQ(w.control, app::标签EX1);
+      EXPECT_EQ(w.property, kit::kLabelCaption);
+      ++prompts;
+    }
+    EXPECT_EQ(prompts, 2);
+  });
+  // The first click once the period is picked casts: 5/2/1 ends on palace 6.
+  apptest::pick_by_click(h, ms(1400), apptest::kPeriodList, 1);
+  apptest::click_cast(h, ms(1600));
+  EXPECT_EQ(harness::run_program(h), 0);
+  EXPECT_EQ(rec.flashes(), (std::vector<int>{1, 2, 3, 4, 5, 5, 6, 6}));
+  EXPECT_EQ(rec.marks(), std::vector<int>{6});
+}
+
+TEST(AppUser, ButtonPictureGrowsUnderThePointer) {
+  host::HeadlessHost h;
+  Recorder rec(h);
+  std::vector<std::int64_t> sizes;
+  const auto read_size = [&] {
+    const auto w = rt::get_control_property(app::启动窗口, app::超级按钮EX1, kit::kButtonPictureWidth).integer();
+    const auto ht = rt::get_control_property(app::启动窗口, app::超级按钮EX1, kit::kButtonPictureHeight).integer();
+    EXPECT_EQ(w, ht);
+    sizes.push_back(w);
+  };
+  h.at(ms(50), read_size);
+  apptest::move_to(h, ms(100), apptest::kCastButton.cx(), apptest::kCastButton.cy());
+  h.at(ms(150), read_size);
+  apptest::move_to(h, ms(200), 20, 20);
+  h.at(ms(250), read_size);
+  apptest::move_to(h, ms(300), apptest::kCastButton.x + 5, apptest::kCastButton.y + 5);
+  h.at(ms(350), read_size);
+  EXPECT_EQ(harness::run_program(h), 0);
+  EXPECT_EQ(sizes, (std::vector<std::int64_t>{90, 100, 90, 100}));
+  // Width first, then height, each time.
+  std::vector<int> order;
+  for (const auto& w : rec.writes) {
+    if (w.control == app::超级按钮EX1) order.push_back(w.property);
+  }
+  EXPECT_EQ(order, (std::vector<int>{10, 11, 10, 11, 10, 11}));
+}
+
+}  // namespace
