@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/painter.h"
@@ -54,7 +55,11 @@ struct WindowSpec {
   std::function<bool(int x, int y)> drags_window;
   // Areas that belong to the shaped window whatever the shape's alpha there (the controls
   // that lie on transparent artwork).
+  // Drawn with rounded corners, as plates of the window's ground.
   std::vector<Rect> solid_areas;
+  // Pictures whose alpha, stretched over the area, joins the shape (a ring that reaches
+  // past the artwork).
+  std::vector<std::pair<Rect, std::span<const std::uint8_t>>> solid_pictures;
 };
 
 class Host {

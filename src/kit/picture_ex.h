@@ -15,6 +15,9 @@ class PictureEx : public rt::Control {
   void set_property(int number, int index, const rt::Value& value) override;
   void paint(host::Painter& painter) override;
   bool hit(int, int) const override { return false; }
+  // In a shaped window the box keeps the shape of the picture it has when the window opens.
+  host::Rect solid_area() const override { return picture_.has_bytes() ? rect() : host::Rect{}; }
+  std::span<const std::uint8_t> solid_picture() const override { return picture_.value().picture_bytes(); }
 
  private:
   // Whether anything of the picture can show now.

@@ -62,6 +62,9 @@ class Control {
   // Where the control may ever draw, which must stay part of a shaped window even where the
   // artwork beneath is transparent (an open list reaches past its box).
   virtual host::Rect solid_area() const { return rect_; }
+  // A picture whose alpha, stretched over solid_area(), tells which part of it stays; empty
+  // for all of it.
+  virtual std::span<const std::uint8_t> solid_picture() const { return {}; }
 
   // Pointer input, in window coordinates.
   virtual void pointer_enter(int, int) {}

@@ -256,7 +256,13 @@ void load_window(WindowId id) {
   spec.height = w.height();
   for (const auto& c : w.controls()) {
     if (auto shape = c->window_shape(); !shape.empty()) spec.shape_png = shape;
-    if (const host::Rect area = c->solid_area(); !area.empty()) spec.solid_areas.push_back(area);
+    const host::Rect area = c->solid_area();
+    if (area.empty()) continue;
+    if (auto picture = c->solid_picture(); !picture.empty()) {
+      spec.solid_pictures.emplace_back(area, picture);
+    } else {
+      spec.solid_areas.push_back(area);
+    }
   }
   spec.cursor_png = t->cursor_png;
   spec.cursor_hot_x = t->cursor_hot_x;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -29,6 +30,23 @@ SDL_Surface* load_argb(std::span<const std::uint8_t> png) {
   return argb;
 }
 
+constexpr int kPlateRadius = 8;
+
+// Makes a rectangle of the mask opaque, its corners rounded.
+void fill_rounded(SDL_Surface* mask, const Rect& r, int radius) {
+  radius = std::min({radius, r.w / 2, r.h / 2});
+  for (int y = std::max(r.y, 0); y < std::min(r.bottom(), mask->h); ++y) {
+    const int dy = y < r.y + radius ? r.y + radius - y - 1 : (y >= r.bottom() - radius ? y - (r.bottom() - radius) : -1);
+    int inset = 0;
+    if (dy >= 0) {
+      const double rest = std::sqrt(std::max(0.0, double(radius) * radius - double(dy) * dy));
+      inset = radius - static_cast<int>(rest + 0.5);
+    }
+    const SDL_Rect row{r.x + inset, y, r.w - 2 * inset, 1};
+    SDL_FillRect(mask, &row, 0xFF000000);
+  }
+}
+
 // The window's shape: the artwork's alpha at the window's size, with the solid areas opaque.
 SDL_Surface* shape_mask(const WindowSpec& spec) {
   SDL_Surface* art = load_argb(spec.shape_png);
@@ -38,9 +56,14 @@ SDL_Surface* shape_mask(const WindowSpec& spec) {
     SDL_FillRect(mask, nullptr, 0);
     SDL_SetSurfaceBlendMode(art, SDL_BLENDMODE_NONE);
     SDL_BlitScaled(art, nullptr, mask, nullptr);
-    for (const Rect& r : spec.solid_areas) {
-      const SDL_Rect sr{r.x, r.y, r.w, r.h};
-      SDL_FillRect(mask, &sr, 0xFF000000);
+    for (const Rect& r : spec.solid_areas) fill_rounded(mask, r, kPlateRadius);
+    for (const auto& [area, png] : spec.solid_pictures) {
+      if (SDL_Surface* part = load_argb(png)) {
+        const SDL_Rect dst{area.x, area.y, area.w, area.h};
+        SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_BLEND);
+        SDL_BlitScaled(part, nullptr, mask, const_cast<SDL_Rect*>(&dst));
+        SDL_FreeSurface(part);
+      }
     }
   }
   SDL_FreeSurface(art);
