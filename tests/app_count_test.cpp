@@ -14,6 +14,7 @@
 
 namespace {
 
+using apptest::Micros;
 using apptest::Recorder;
 using apptest::Shown;
 using apptest::Write;
@@ -72,6 +73,40 @@ TEST(AppCount, WorkedWalks) {
     const auto captions = rec.of(app::标签EX1, kit::kLabelCaption);
     ASSERT_FALSE(captions.empty());
     EXPECT_EQ(captions.back().text, app::VERSES[walk.outcome - 1]);
+  }
+}
+
+// Counts the click never passes: an empty phase still steps the position back, so a step
+// can fall on 0 or below, which flashes nothing, and the outcome can lie outside 1..6,
+// which marks nothing but still starts the fade.
+TEST(AppCount, EmptyPhasesStillStepBack) {
+  struct Case {
+    int month, day, period;
+    std::vector<int> flashes, marks;
+  };
+  const Case cases[] = {
+      {0, 0, 3, {1}, {1}},  // positions -1, 0, 1
+      {0, 0, 2, {}, {}},    // positions -1, 0; the outcome 0
+      {1, 0, 1, {1}, {}},   // positions 1, then 0 after two steps back
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.month << "/" << c.day << "/" << c.period);
+    host::HeadlessHost h;
+    Recorder rec(h);
+    Micros took = 0;
+    run_with(h, [&] {
+      const Micros start = h.now();
+      app::cast_lot(c.month, c.day, c.period);
+      took = h.now() - start;
+    });
+    EXPECT_EQ(rec.flashes(), c.flashes);
+    EXPECT_EQ(rec.marks(), c.marks);
+    // Every step pauses, flashed or not; the fade starts whatever the outcome.
+    const int steps = std::max(c.month, 0) + std::max(c.day, 0) + std::max(c.period, 0);
+    EXPECT_GE(took, ms(50) * steps + ms(150) * static_cast<Micros>(c.flashes.size()));
+    const auto periods = rec.of(app::时钟1, app::kTimerPeriod);
+    ASSERT_FALSE(periods.empty());
+    EXPECT_EQ(periods.front().integer, 100);
   }
 }
 
