@@ -215,13 +215,13 @@ TEST(WindowEx, ItsCloseButtonClosesTheWindowAndTheRestDragsIt) {
   const int w = 300, hgt = 200;
   const auto art = solid_png(w, hgt, 0xFF402010);
   const auto normal = solid_png(30, 30, 0xFF2040E0), hover = solid_png(30, 30, 0xFFE02020);
-  const int close_normal = kit::kSkinTitleButtonFirst + kit::WindowEx::kClose * 3 + kit::WindowEx::kNormal;
-  const int close_hover = kit::kSkinTitleButtonFirst + kit::WindowEx::kClose * 3 + kit::WindowEx::kHover;
+  const int close_normal = kit::WindowEx::kClose * 3 + kit::WindowEx::kNormal;
+  const int close_hover = kit::WindowEx::kClose * 3 + kit::WindowEx::kHover;
   const auto set = window(w, hgt, {control(1, kit::kWindowEx, {0, 0, 48, 48},
                                            {{kit::kSkinBackground, picture(art)},
                                             {kit::kSkinOpacity, 255},
-                                            {close_normal, picture(normal)},
-                                            {close_hover, picture(hover)}})});
+                                            {kit::kSkinTitleButtons, picture(normal), close_normal},
+                                            {kit::kSkinTitleButtons, picture(hover), close_hover}})});
   const int cx = w - kit::WindowEx::kCloseRight - kit::WindowEx::kButtonSize / 2;
   const int cy = kit::WindowEx::kCloseTop + kit::WindowEx::kButtonSize / 2;
   host::HeadlessHost h;

@@ -40,8 +40,8 @@ rt::ControlTemplate window_skin() {
   int index = 0;
   for (std::string_view button : {"minimize", "maximize", "restore", "close"}) {
     for (std::string_view state : {"normal", "hover", "pressed"}) {
-      c.properties.push_back({kit::kSkinTitleButtonFirst + index++,
-                              picture("title_" + std::string(button) + "_" + std::string(state) + ".png")});
+      c.properties.push_back(
+          {kit::kSkinTitleButtons, picture("title_" + std::string(button) + "_" + std::string(state) + ".png"), index++});
     }
   }
   c.properties.push_back({kit::kSkinMinMaxShown, false});

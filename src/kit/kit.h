@@ -56,10 +56,6 @@ enum WindowExProp : int {
   // hover, pressed (index = button * 3 + state).
   kSkinTitleButtons = 10,
   kSkinMinMaxShown = 11,  // logical: minimise and maximise buttons shown
-  // The same twelve pictures without an array index, for templates: property
-  // kSkinTitleButtonFirst + i is property kSkinTitleButtons at index i.
-  kSkinTitleButtonFirst = 20,
-  kSkinTitleButtonLast = 31,
 };
 
 }  // namespace kit

@@ -54,9 +54,6 @@ int WindowEx::button_at(int x, int y) const {
 bool WindowEx::hit(int x, int y) const { return visible() && whole().contains(x, y); }
 
 rt::Value WindowEx::get_property(int number, int index) {
-  if (number >= kSkinTitleButtonFirst && number <= kSkinTitleButtonLast) {
-    return get_property(kSkinTitleButtons, number - kSkinTitleButtonFirst);
-  }
   switch (number) {
     case kSkinBackground:
       return background_.value();
@@ -73,9 +70,6 @@ rt::Value WindowEx::get_property(int number, int index) {
 }
 
 void WindowEx::set_property(int number, int index, const rt::Value& value) {
-  if (number >= kSkinTitleButtonFirst && number <= kSkinTitleButtonLast) {
-    return set_property(kSkinTitleButtons, number - kSkinTitleButtonFirst, value);
-  }
   switch (number) {
     case kSkinBackground:
       if (!value.is_picture()) wrong_kind(number, value, "a picture");

@@ -27,7 +27,7 @@ void Window::build() {
     std::unique_ptr<Control> control = create_control(*this, t);
     Control& c = *control;
     controls_.push_back(std::move(control));
-    for (const InitialProperty& p : t.properties) c.set_property(p.number, -1, p.value);
+    for (const InitialProperty& p : t.properties) c.set_property(p.number, p.index, p.value);
   }
   for (auto& c : controls_) c->built();
 }

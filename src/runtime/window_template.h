@@ -24,6 +24,7 @@ struct EventBinding {
 struct InitialProperty {
   int number;
   Value value;
+  int index = -1;  // the array index, for a property that holds several values
 };
 
 struct ControlTemplate {
