@@ -1,0 +1,87 @@
+# Shared by the real-window tests: a virtual X display, the program in it, and clean-up.
+# Source it, then call xvfb_start and program_start PROGRAM.
+
+xvfb_work=$(mktemp -d /tmp/xlr_window_test.XXXXXX)
+xvfb_pid=""
+program_pid=""
+xvfb_cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$xvfb_work"
+}
+trap xvfb_cleanup EXIT
+
+fail() {
+  echo "FAILED: $*"
+  [ -s "$xvfb_work/program.log" ] && { echo "--- program output:"; cat "$xvfb_work/program.log"; }
+  exit 1
+}
+
+xvfb_require() {
+  local tool
+  for tool in Xvfb xdotool "$@"; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "SKIPPED: $tool is not installed"
+      exit 0
+    fi
+  done
+}
+
+# Starts Xvfb on a free display (-wr: a white desktop, so that the window's shape shows).
+xvfb_start() {
+  local n display=""
+  for n in $(seq 97 160); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
+  done
+  [ -n "$display" ] || fail "no free X display number"
+  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -wr >"$xvfb_work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=":$display"
+  unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+  for _ in $(seq 100); do
+    [ -e "/tmp/.X11-unix/X$display" ] && return 0
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$xvfb_work/xvfb.log")"
+    sleep 0.05
+  done
+  fail "Xvfb did not start within 5 s"
+}
+
+# Starts the program and sets window, window_x, window_y.
+program_start() {
+  "$1" >"$xvfb_work/program.log" 2>&1 &
+  program_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" 2>/dev/null | head -n 1)
+  [ -n "$window" ] || fail "the program's window did not show within 20 s"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  window_x=$X
+  window_y=$Y
+  [ "$WIDTH" = 650 ] && [ "$HEIGHT" = 891 ] || fail "the window is ${WIDTH}x${HEIGHT}, not 650x891"
+}
+
+# Clicks at a point of the window, as a person would.
+click_at() {
+  xdotool mousemove --sync $((window_x + $1)) $((window_y + $2)) click 1
+  sleep 0.15
+}
+
+# Prints "R G B" of a window pixel as it is on the screen.
+screen_rgb() {
+  import -window root -crop 1x1+$((window_x + $1))+$((window_y + $2)) -depth 8 txt:- 2>/dev/null |
+    sed -n 's/.*srgb(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1 \2 \3/p'
+}
+
+# Waits for the program to end; sets exit_code, or fails after the seconds given.
+program_wait() {
+  local _
+  for _ in $(seq $(($1 * 20))); do
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+      wait "$program_pid"
+      exit_code=$?
+      program_pid=""
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "the program did not end within $1 s"
+}
