@@ -48,6 +48,7 @@ class WindowEx : public rt::Control {
   int button_at(int x, int y) const;
   void set_hover(int button);
   host::Rect whole() const;
+  host::Rect paint_area() const override { return whole(); }
 
   skin::Picture background_;
   std::int64_t opacity_ = 255;

@@ -73,7 +73,7 @@ void Control::raise_event(int event, std::initializer_list<std::int64_t> args) {
   dispatch_control_event(window_.id(), id_, event, std::span<const std::int64_t>(args.begin(), args.size()));
 }
 
-void Control::invalidate() { window_.invalidate(rect_); }
+void Control::invalidate() { window_.invalidate(paint_area()); }
 
 void Control::invalidate(const host::Rect& area) { window_.invalidate(area); }
 

@@ -50,6 +50,8 @@ class Control {
 
   // Drawing, in window coordinates, clipped by the caller.
   virtual void paint(host::Painter& painter);
+  // Where paint() draws; what invalidate() asks to draw again.
+  virtual host::Rect paint_area() const { return rect_; }
   // Drawn after every control (an open drop-down list, for one).
   virtual void paint_overlay(host::Painter&) {}
 
