@@ -78,14 +78,16 @@ TEST(HeadlessClock, DeliversScriptInTimeOrderRunningProbesOnTheWay) {
                       : "none@" + std::to_string(h.now()));
   };
   next(50);    // nothing due yet
-  next(1000);  // the probe at 100 runs inside the wait, then Up comes at 200
+  next(1000);  // the probe at 100 runs inside the wait, which then returns so that the
+               // program can look at its timers again
+  next(1000);  // Up comes at 200
   next(1000);  // Down, at the same time
-  next(260);   // the probe at 250 runs; End at 300 is beyond the deadline
-  h.wait_input(250);  // nothing more is due
+  next(260);   // the probe at 250 runs
+  next(260);   // End at 300 is beyond the deadline
   next(host::kForever);  // End, though the program waits for ever
 
-  const std::vector<std::string> expected = {
-      "none@50", "probe@100", "key2@200", "key3@200", "probe@250", "none@260", "key7@300"};
+  const std::vector<std::string> expected = {"none@50",  "probe@100", "none@100", "key2@200", "key3@200",
+                                             "probe@250", "none@250", "none@260", "key7@300"};
   EXPECT_EQ(seen, expected);
 }
 
