@@ -1,6 +1,7 @@
 #pragma once
 // The ids of the program's window and of its fifteen controls.
 
+#include "runtime/timer.h"
 #include "runtime/value.h"
 
 namespace app {
@@ -23,8 +24,8 @@ inline constexpr rt::ControlId 组合框EX1{13};
 inline constexpr rt::ControlId 组合框EX2{14};
 inline constexpr rt::ControlId 组合框EX3{15};
 
-// The timer's own property: its period in milliseconds (0 stops it).
-inline constexpr int kTimerPeriod = 8;
-inline constexpr int kTimerTick = 0;
+// The timer's period in milliseconds (0 stops it) and its tick.
+using rt::kTimerPeriod;
+using rt::kTimerTick;
 
 }  // namespace app

@@ -99,7 +99,7 @@ rt::WindowTemplate divination_window() {
   outcome.properties = {{kit::kPictureMode, 1}, {kit::kPictureVisible, 1}, {kit::kPictureOpacity, 250}};
   cs.push_back(std::move(outcome));
 
-  rt::ControlTemplate timer = control(时钟1, "时钟1", "时钟", 64, 216, 32, 32);
+  rt::ControlTemplate timer = control(时钟1, "时钟1", rt::kTimerType, 64, 216, 32, 32);
   timer.properties = {{kTimerPeriod, 0}};
   timer.events = {{kTimerTick, rt::handler(&on_fade_timer_tick)}};
   cs.push_back(std::move(timer));
