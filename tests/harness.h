@@ -14,14 +14,7 @@ namespace harness {
 constexpr host::Micros ms(std::int64_t v) { return v * 1000; }
 
 // Runs the whole program until it ends; returns the exit code.
-inline int run_program(host::HeadlessHost& h) {
-  rt::Application app;
-  app.host = &h;
-  app.read_templates = [] { return app::program_templates(); };
-  app.libraries = {&kit::library()};
-  app.entry = app::program_entry;
-  return rt::run_application(app);
-}
+inline int run_program(host::HeadlessHost& h) { return rt::run_application(app::application(h)); }
 
 // Runs a window of the test's own: start, load the first window, run the loop.
 inline int run_window(host::HeadlessHost& h, const rt::TemplateSet& set) {

@@ -2,9 +2,19 @@
 
 #include "app/controls.h"
 #include "app/program.h"
+#include "kit/kit.h"
 #include "runtime/runtime.h"
 
 namespace app {
+
+rt::Application application(host::Host& host) {
+  rt::Application app;
+  app.host = &host;
+  app.read_templates = [] { return program_templates(); };
+  app.libraries = {&kit::library()};
+  app.entry = program_entry;
+  return app;
+}
 
 int program_entry() {
   rt::start_runtime();

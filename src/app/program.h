@@ -1,6 +1,8 @@
 #pragma once
 // The program: its entry routine and its built-in window template.
 
+#include "host/host.h"
+#include "runtime/runtime.h"
 #include "runtime/window_template.h"
 
 namespace app {
@@ -9,5 +11,7 @@ namespace app {
 int program_entry();
 // The program's window templates (built once, kept for the whole run).
 const rt::TemplateSet* program_templates();
+// The program as the runtime's application start runs it, on the given host.
+rt::Application application(host::Host& host);
 
 }  // namespace app
