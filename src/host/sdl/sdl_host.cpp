@@ -47,26 +47,32 @@ void fill_rounded(SDL_Surface* mask, const Rect& r, int radius) {
   }
 }
 
-// The window's shape: the artwork's alpha at the window's size, with the solid areas opaque.
-SDL_Surface* shape_mask(const WindowSpec& spec) {
-  SDL_Surface* art = load_argb(spec.shape_png);
-  if (art == nullptr) return nullptr;
+// Blends a picture's alpha into the mask over the area (the whole mask for nullptr).
+void add_to_mask(SDL_Surface* mask, const Image& picture, const SDL_Rect* area, SDL_BlendMode how) {
+  SDL_Surface* pixels = SdlPainter::pixels_of(picture);
+  if (pixels == nullptr) return;
+  SDL_BlendMode mode;
+  SDL_GetSurfaceBlendMode(pixels, &mode);
+  SDL_SetSurfaceBlendMode(pixels, how);
+  SDL_Rect dst = area != nullptr ? *area : SDL_Rect{0, 0, mask->w, mask->h};
+  SDL_BlitScaled(pixels, nullptr, mask, &dst);
+  SDL_SetSurfaceBlendMode(pixels, mode);
+}
+
+// The window's shape: the artwork's alpha at the window's size, with the solid areas and
+// pictures added. Pictures come from the painter, which shares them with the controls.
+SDL_Surface* shape_mask(const WindowSpec& spec, const Image& art, SdlPainter& painter) {
   SDL_Surface* mask = SDL_CreateRGBSurfaceWithFormat(0, spec.width, spec.height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (mask != nullptr) {
-    SDL_FillRect(mask, nullptr, 0);
-    SDL_SetSurfaceBlendMode(art, SDL_BLENDMODE_NONE);
-    SDL_BlitScaled(art, nullptr, mask, nullptr);
-    for (const Rect& r : spec.solid_areas) fill_rounded(mask, r, kPlateRadius);
-    for (const auto& [area, png] : spec.solid_pictures) {
-      if (SDL_Surface* part = load_argb(png)) {
-        const SDL_Rect dst{area.x, area.y, area.w, area.h};
-        SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_BLEND);
-        SDL_BlitScaled(part, nullptr, mask, const_cast<SDL_Rect*>(&dst));
-        SDL_FreeSurface(part);
-      }
+  if (mask == nullptr) return nullptr;
+  SDL_FillRect(mask, nullptr, 0);
+  add_to_mask(mask, art, nullptr, SDL_BLENDMODE_NONE);
+  for (const Rect& r : spec.solid_areas) fill_rounded(mask, r, kPlateRadius);
+  for (const auto& [area, png] : spec.solid_pictures) {
+    if (const auto part = painter.decode_png(png)) {
+      const SDL_Rect dst{area.x, area.y, area.w, area.h};
+      add_to_mask(mask, *part, &dst, SDL_BLENDMODE_BLEND);
     }
   }
-  SDL_FreeSurface(art);
   return mask;
 }
 
@@ -135,7 +141,9 @@ void SdlHost::open_window(const WindowSpec& spec) {
 
   // A shaped window where the platform has them; the shape is set before the framebuffer exists.
   shaped_ = false;
-  if (SDL_Surface* mask = shape_mask(spec)) {
+  // The artwork is decoded once: the painter shares it with the control that draws it.
+  shape_image_ = painter_.decode_png(spec.shape_png);
+  if (SDL_Surface* mask = shape_image_ != nullptr ? shape_mask(spec, *shape_image_, painter_) : nullptr) {
     window_ = SDL_CreateShapedWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (window_ != nullptr) {
       SDL_WindowShapeMode mode;
@@ -185,6 +193,7 @@ void SdlHost::close_window() {
     SDL_FreeCursor(cursor_);
     cursor_ = nullptr;
   }
+  shape_image_.reset();
   shaped_ = false;
 }
 

@@ -39,6 +39,7 @@ class SdlHost : public Host {
   SdlPainter painter_;
   SDL_Window* window_ = nullptr;
   SDL_Cursor* cursor_ = nullptr;
+  std::shared_ptr<const Image> shape_image_;
   WindowSpec spec_;
   bool video_ = false;
   bool shaped_ = false;

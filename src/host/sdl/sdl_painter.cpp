@@ -214,8 +214,29 @@ void SdlPainter::flush() {
   if (renderer_ != nullptr) SDL_RenderFlush(renderer_);
 }
 
+SDL_Surface* SdlPainter::pixels_of(const Image& image) {
+  const auto* img = dynamic_cast<const SdlImage*>(&image);
+  return img != nullptr ? img->surface : nullptr;
+}
+
 std::shared_ptr<const Image> SdlPainter::decode_png(std::span<const std::uint8_t> png) {
   if (png.empty()) return nullptr;
+  // The program sets the same built-in pictures again and again (and the window's shape is
+  // its artwork): a picture that is still alive is shared rather than decoded anew.
+  const std::size_t hash = std::hash<std::string_view>{}(
+      std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+  std::erase_if(decoded_, [](const Decoded& d) { return d.image.expired(); });
+  for (const Decoded& d : decoded_) {
+    if (d.data == png.data() && d.size == png.size() && d.hash == hash) {
+      if (auto alive = d.image.lock()) return alive;
+    }
+  }
+  auto image = decode(png);
+  if (image != nullptr) decoded_.push_back({png.data(), png.size(), hash, image});
+  return image;
+}
+
+std::shared_ptr<const Image> SdlPainter::decode(std::span<const std::uint8_t> png) {
   SDL_RWops* rw = SDL_RWFromConstMem(png.data(), int(std::min<std::size_t>(png.size(), INT32_MAX)));
   if (rw == nullptr) return nullptr;
   SDL_Surface* decoded = IMG_Load_RW(rw, 1);

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
-#include <unordered_map>
+#include <vector>
 
 #include "host/painter.h"
 
@@ -36,6 +36,8 @@ class SdlPainter : public Painter {
   SDL_Surface* target() const { return target_; }
   // Carries out all drawing asked for so far; call before the surface's pixels are shown or read.
   void flush();
+  // The straight-alpha ARGB8888 pixels of an image this painter decoded (owned by the image).
+  static SDL_Surface* pixels_of(const Image& image);
 
   std::shared_ptr<const Image> decode_png(std::span<const std::uint8_t> png) override;
   void set_clip(const Rect& clip) override;
@@ -70,9 +72,18 @@ class SdlPainter : public Painter {
     std::map<Key, typename std::list<std::pair<Key, Cached>>::iterator> index_;
   };
 
+  static std::shared_ptr<const Image> decode(std::span<const std::uint8_t> png);
   TTF_Font* font(Face face, int size_px);
   // Blends a straight-alpha ARGB8888 surface (consumed) at x, y.
   void blit_owned(SDL_Surface* argb, int x, int y);
+
+  // Pictures decoded and still alive, by their bytes: the same bytes decode once.
+  struct Decoded {
+    const std::uint8_t* data;
+    std::size_t size, hash;
+    std::weak_ptr<const Image> image;
+  };
+  std::vector<Decoded> decoded_;
 
   SDL_Surface* scratch_ = nullptr;
   SDL_Surface* target_ = nullptr;
