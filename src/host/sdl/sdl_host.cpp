@@ -9,8 +9,13 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
+
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 namespace host {
 namespace {
@@ -111,6 +116,10 @@ SdlHost::SdlHost() {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_Init(SDL_INIT_EVENTS);
+#ifdef __linux__
+  // The short sleeps before a deadline wake within microseconds rather than the default 50.
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
   counter_start_ = SDL_GetPerformanceCounter();
   counter_rate_ = std::max<std::uint64_t>(SDL_GetPerformanceFrequency(), 1);
 }
@@ -129,11 +138,14 @@ void SdlHost::open_window(const WindowSpec& spec) {
   close_window();
   spec_ = spec;
   if (!video_) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
-      return;
-    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) no_window(SDL_GetError());
     video_ = true;
+    // With no display SDL falls back to drivers that show nothing; only take them when asked.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver != nullptr ? driver : "";
+    if ((name == "offscreen" || name == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+      no_window("there is no display");
+    }
     SDL_StopTextInput();
   }
   const int w = std::max(spec.width, 1), h = std::max(spec.height, 1);
@@ -160,10 +172,7 @@ void SdlHost::open_window(const WindowSpec& spec) {
   if (window_ == nullptr) {
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   }
-  if (window_ == nullptr) {
-    std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
-    return;
-  }
+  if (window_ == nullptr) no_window(SDL_GetError());
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   if (spec_.drags_window) SDL_SetWindowHitTest(window_, hit_test, &spec_);
 
@@ -292,6 +301,12 @@ std::optional<Input> SdlHost::wait_input(Micros deadline) {
       std::this_thread::sleep_for(std::chrono::microseconds(std::min<Micros>(left, 200)));
     }
   }
+}
+
+void SdlHost::no_window(std::string_view reason) {
+  // The program cannot run without its window: a fatal error, as the runtime ends on one.
+  error_box("错误", "运行时出错!\n错误信息：cannot open the window: " + std::string(reason));
+  std::exit(-1);
 }
 
 void SdlHost::error_box(std::string_view title, std::string_view text) {

@@ -35,6 +35,8 @@ class SdlHost : public Host {
  private:
   std::optional<Input> translate(const SDL_Event& event);
   void attach_surface();
+  // Reports that the window cannot be opened and ends the process with -1.
+  [[noreturn]] void no_window(std::string_view reason);
 
   SdlPainter painter_;
   SDL_Window* window_ = nullptr;
