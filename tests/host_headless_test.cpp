@@ -130,6 +130,7 @@ TEST(HeadlessPainter, DecodesNothingFromBytesThatAreNoPicture) {
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->width(), 57);
   EXPECT_EQ(image->height(), 110);
+  EXPECT_EQ(h.painter().decode_png(png), image);  // the same bytes, while alive, decode once
 }
 
 TEST(HeadlessPainter, ScaledPictureLandsInItsRectAndShowsOncePresented) {
