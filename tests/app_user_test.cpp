@@ -179,3 +179,44 @@ TEST(AppUser, ButtonPictureGrowsUnderThePointer) {
 }
 
 }  // namespace
+
+namespace {
+
+// Light text inside a box (the lists' initial texts, the button's caption).
+int light_text(const host::HeadlessHost& h, const Box& box) {
+  return pixels(h, box, [](Rgb c) { return c.r > 150 && c.g > 110; });
+}
+
+TEST(AppUser, TheWindowAsItFirstShows) {
+  host::HeadlessHost h;
+  h.at(ms(1), [&] {
+    // Shown once, after the window and its lists were built.
+    EXPECT_EQ(h.windows_opened(), 1);
+    EXPECT_EQ(h.presents(), 1);
+    EXPECT_FALSE(h.window_spec().shape_png.empty());
+    EXPECT_FALSE(h.window_spec().cursor_png.empty());
+    EXPECT_EQ(h.window_spec().cursor_hot_x, 2);
+    EXPECT_EQ(h.window_spec().cursor_hot_y, 4);
+    // The hand is drawn in fire: warm, bright pixels on every palace's finger segment.
+    for (const Box& b : apptest::kPalaceBoxes) {
+      EXPECT_GT(pixels(h, b, [](Rgb c) { return c.r > 90 && c.r > c.b + 40; }), 100);
+      EXPECT_EQ(pixels(h, b, blue), 0);
+    }
+    // No outcome, no ring: the palm shows neither red calligraphy nor blue water.
+    EXPECT_EQ(pixels(h, apptest::kOutcomeBox, blue), 0);
+    EXPECT_EQ(rt::get_control_property(app::启动窗口, app::图片框EX7, kit::kPictureVisible).integer(), 0);
+    // The introduction on two lines, each list's initial text, the button's caption.
+    EXPECT_EQ(caption(app::标签EX1, kit::kLabelCaption), app::INTRODUCTION_TEXT);
+    EXPECT_EQ(text_lines(h, apptest::kLabel), 2);
+    const std::pair<Box, rt::ControlId> lists[] = {
+        {apptest::kMonthList, app::组合框EX1}, {apptest::kDayList, app::组合框EX2}, {apptest::kPeriodList, app::组合框EX3}};
+    for (const auto& [box, id] : lists) {
+      EXPECT_GT(light_text(h, box), 20);
+      EXPECT_EQ(rt::get_control_property(app::启动窗口, id, kit::kComboSelection).integer(), 0);
+    }
+    EXPECT_GT(light_text(h, {apptest::kCastButton.x, apptest::kCastButton.y + 95, 130, 35}), 20);
+  });
+  EXPECT_EQ(harness::run_program(h), 0);
+}
+
+}  // namespace
