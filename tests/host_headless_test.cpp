@@ -41,10 +41,10 @@ std::vector<std::uint8_t> solid_png(int w, int h, std::uint32_t argb) {
 }
 
 host::WindowSpec window(int w, int h) {
-  host::WindowSpec spec;
-  spec.width = w;
-  spec.height = h;
-  return spec;
+  host::WindowSpec wanted;
+  wanted.width = w;
+  wanted.height = h;
+  return wanted;
 }
 
 TEST(HeadlessClock, JumpsToTheDeadlineOrClosesWhenIdleForEver) {

@@ -71,7 +71,7 @@ class Host {
   // before the deadline without input; never spins.
   virtual std::optional<Input> wait_input(Micros deadline) = 0;
 
-  virtual void open_window(const WindowSpec& spec) = 0;
+  virtual void open_window(const WindowSpec& wanted) = 0;
   virtual void close_window() = 0;
   virtual Painter& painter() = 0;
   // Shows what has been painted inside the rectangle.

@@ -251,27 +251,27 @@ void load_window(WindowId id) {
   dispatch_control_event(id, kWindowSelf, kWindowCreated);
   if (find_window(id) == nullptr) return;  // the created handler closed it
 
-  host::WindowSpec spec;
-  spec.width = w.width();
-  spec.height = w.height();
+  host::WindowSpec wanted;
+  wanted.width = w.width();
+  wanted.height = w.height();
   for (const auto& c : w.controls()) {
-    if (auto shape = c->window_shape(); !shape.empty()) spec.shape_png = shape;
+    if (auto shape = c->window_shape(); !shape.empty()) wanted.shape_png = shape;
     const host::Rect area = c->solid_area();
     if (area.empty()) continue;
     if (auto picture = c->solid_picture(); !picture.empty()) {
-      spec.solid_pictures.emplace_back(area, picture);
+      wanted.solid_pictures.emplace_back(area, picture);
     } else {
-      spec.solid_areas.push_back(area);
+      wanted.solid_areas.push_back(area);
     }
   }
-  spec.cursor_png = t->cursor_png;
-  spec.cursor_hot_x = t->cursor_hot_x;
-  spec.cursor_hot_y = t->cursor_hot_y;
-  spec.drags_window = [id](int x, int y) {
+  wanted.cursor_png = t->cursor_png;
+  wanted.cursor_hot_x = t->cursor_hot_x;
+  wanted.cursor_hot_y = t->cursor_hot_y;
+  wanted.drags_window = [id](int x, int y) {
     Window* win = find_window(id);
     return win != nullptr && state().delivering && win->drags_window(x, y);
   };
-  the_host().open_window(spec);
+  the_host().open_window(wanted);
   w.invalidate_all();
   w.paint(the_host());
 }

@@ -53,7 +53,7 @@ def render(text):
     # Specular (Blinn) with the viewer straight on.
     Hv = L + np.array([0, 0, 1.0])
     Hv /= np.linalg.norm(Hv)
-    spec = np.clip(nx * Hv[0] + ny * Hv[1] + nz * Hv[2], 0, 1) ** 40
+    specular = np.clip(nx * Hv[0] + ny * Hv[1] + nz * Hv[2], 0, 1) ** 40
 
     yy, xx = np.mgrid[0:n, 0:n] / float(n)
     # Red gradient: bright at the top of the strokes, deep at the bottom.
@@ -63,7 +63,7 @@ def render(text):
     rgb = base * (0.45 + 0.75 * diff)[..., None]
     # A white gloss streak across the upper part of each stroke.
     streak = np.clip(1.0 - np.abs((yy - 0.47) + 0.25 * (xx - 0.5)) / 0.05, 0, 1) ** 2
-    gloss = np.clip(spec * 1.3 + 0.7 * streak * smoothstep(1.5 * S, 3.5 * S, dist) * diff, 0, 1)
+    gloss = np.clip(specular * 1.3 + 0.7 * streak * smoothstep(1.5 * S, 3.5 * S, dist) * diff, 0, 1)
     rgb = rgb * (1 - gloss[..., None]) + gloss[..., None]
     # A thin dark-red rim.
     rim = 1.0 - smoothstep(0.6 * S, 1.6 * S, dist)

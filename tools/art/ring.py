@@ -68,14 +68,14 @@ def main():
     L /= np.linalg.norm(L)
     diff = np.clip(nx * L[0] + ny * L[1] + nz * L[2], 0, 1)
     Hh = (L + np.array([0, 0, 1])) / np.linalg.norm(L + np.array([0, 0, 1]))
-    spec = np.clip(nx * Hh[0] + ny * Hh[1] + nz * Hh[2], 0, 1) ** 30
+    specular = np.clip(nx * Hh[0] + ny * Hh[1] + nz * Hh[2], 0, 1) ** 30
     streak = polar_noise(r, th, rng, 90, 4)
     deep, light_b = np.array([0.02, 0.16, 0.55]), np.array([0.35, 0.72, 1.0])
     k = np.clip(0.25 + 0.7 * diff + 0.18 * streak, 0, 1)[..., None]
     wrgb = deep * (1 - k) + light_b * k
     rim = smoothstep(0.62, 0.95, np.abs(t))[..., None]
     wrgb = wrgb * (1 - 0.6 * rim) + np.array([0.8, 0.93, 1.0]) * 0.6 * rim
-    wrgb = wrgb + spec[..., None] * 0.9
+    wrgb = wrgb + specular[..., None] * 0.9
     wa = smoothstep(0.0, 0.12, inside) * (0.72 + 0.25 * rim[..., 0]) * water_w
 
     # Drops: shaded spheres, some on the tube, some flung outwards.

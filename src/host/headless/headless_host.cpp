@@ -92,9 +92,9 @@ std::optional<Input> HeadlessHost::wait_input(Micros deadline) {
   return std::nullopt;
 }
 
-void HeadlessHost::open_window(const WindowSpec& spec) {
-  spec_ = spec;
-  surface_->resize(std::max(spec.width, 1), std::max(spec.height, 1));
+void HeadlessHost::open_window(const WindowSpec& wanted) {
+  spec_ = wanted;
+  surface_->resize(std::max(wanted.width, 1), std::max(wanted.height, 1));
   window_open_ = true;
   ++windows_opened_;
 }

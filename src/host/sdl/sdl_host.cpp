@@ -66,13 +66,13 @@ void add_to_mask(SDL_Surface* mask, const Image& picture, const SDL_Rect* area, 
 
 // The window's shape: the artwork's alpha at the window's size, with the solid areas and
 // pictures added. Pictures come from the painter, which shares them with the controls.
-SDL_Surface* shape_mask(const WindowSpec& spec, const Image& art, SdlPainter& painter) {
-  SDL_Surface* mask = SDL_CreateRGBSurfaceWithFormat(0, spec.width, spec.height, 32, SDL_PIXELFORMAT_ARGB8888);
+SDL_Surface* shape_mask(const WindowSpec& wanted, const Image& art, SdlPainter& painter) {
+  SDL_Surface* mask = SDL_CreateRGBSurfaceWithFormat(0, wanted.width, wanted.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (mask == nullptr) return nullptr;
   SDL_FillRect(mask, nullptr, 0);
   add_to_mask(mask, art, nullptr, SDL_BLENDMODE_NONE);
-  for (const Rect& r : spec.solid_areas) fill_rounded(mask, r, kPlateRadius);
-  for (const auto& [area, png] : spec.solid_pictures) {
+  for (const Rect& r : wanted.solid_areas) fill_rounded(mask, r, kPlateRadius);
+  for (const auto& [area, png] : wanted.solid_pictures) {
     if (const auto part = painter.decode_png(png)) {
       const SDL_Rect dst{area.x, area.y, area.w, area.h};
       add_to_mask(mask, *part, &dst, SDL_BLENDMODE_BLEND);
@@ -82,8 +82,8 @@ SDL_Surface* shape_mask(const WindowSpec& spec, const Image& art, SdlPainter& pa
 }
 
 SDL_HitTestResult hit_test(SDL_Window*, const SDL_Point* p, void* data) {
-  const auto* spec = static_cast<const WindowSpec*>(data);
-  return spec->drags_window && spec->drags_window(p->x, p->y) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+  const auto* wanted = static_cast<const WindowSpec*>(data);
+  return wanted->drags_window && wanted->drags_window(p->x, p->y) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
 }
 
 unsigned modifiers(Uint16 mod) {
@@ -134,9 +134,9 @@ Micros SdlHost::now() {
   return Micros(c / counter_rate_ * 1'000'000 + c % counter_rate_ * 1'000'000 / counter_rate_);
 }
 
-void SdlHost::open_window(const WindowSpec& spec) {
+void SdlHost::open_window(const WindowSpec& wanted) {
   close_window();
-  spec_ = spec;
+  spec_ = wanted;
   if (!video_) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) no_window(SDL_GetError());
     video_ = true;
@@ -148,14 +148,14 @@ void SdlHost::open_window(const WindowSpec& spec) {
     }
     SDL_StopTextInput();
   }
-  const int w = std::max(spec.width, 1), h = std::max(spec.height, 1);
+  const int w = std::max(wanted.width, 1), h = std::max(wanted.height, 1);
   const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
 
   // A shaped window where the platform has them; the shape is set before the framebuffer exists.
   shaped_ = false;
   // The artwork is decoded once: the painter shares it with the control that draws it.
-  shape_image_ = painter_.decode_png(spec.shape_png);
-  if (SDL_Surface* mask = shape_image_ != nullptr ? shape_mask(spec, *shape_image_, painter_) : nullptr) {
+  shape_image_ = painter_.decode_png(wanted.shape_png);
+  if (SDL_Surface* mask = shape_image_ != nullptr ? shape_mask(wanted, *shape_image_, painter_) : nullptr) {
     window_ = SDL_CreateShapedWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (window_ != nullptr) {
       SDL_WindowShapeMode mode;
@@ -176,8 +176,8 @@ void SdlHost::open_window(const WindowSpec& spec) {
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   if (spec_.drags_window) SDL_SetWindowHitTest(window_, hit_test, &spec_);
 
-  if (SDL_Surface* pointer = load_argb(spec.cursor_png)) {
-    cursor_ = SDL_CreateColorCursor(pointer, spec.cursor_hot_x, spec.cursor_hot_y);
+  if (SDL_Surface* pointer = load_argb(wanted.cursor_png)) {
+    cursor_ = SDL_CreateColorCursor(pointer, wanted.cursor_hot_x, wanted.cursor_hot_y);
     SDL_FreeSurface(pointer);
     if (cursor_ != nullptr) SDL_SetCursor(cursor_);
   }

@@ -23,7 +23,7 @@ class SdlHost : public Host {
 
   Micros now() override;
   std::optional<Input> wait_input(Micros deadline) override;
-  void open_window(const WindowSpec& spec) override;
+  void open_window(const WindowSpec& wanted) override;
   void close_window() override;
   Painter& painter() override { return painter_; }
   void present(const Rect& area) override;
