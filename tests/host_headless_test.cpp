@@ -135,7 +135,8 @@ TEST(HeadlessPainter, DecodesNothingFromBytesThatAreNoPicture) {
 
 TEST(HeadlessPainter, ScaledPictureLandsInItsRectAndShowsOncePresented) {
   HeadlessHost h;
-  h.open_window(window(120, 100));
+  std::string why_not;
+  ASSERT_TRUE(h.open_window(window(120, 100), why_not));
   auto& p = h.painter();
   const auto red = p.decode_png(solid_png(231, 230, 0xFFFF0000));
   ASSERT_NE(red, nullptr);
@@ -152,7 +153,8 @@ TEST(HeadlessPainter, ScaledPictureLandsInItsRectAndShowsOncePresented) {
 
 TEST(HeadlessPainter, OpacityIsClampedToZeroAndFullyOpaque) {
   HeadlessHost h;
-  h.open_window(window(200, 120));
+  std::string why_not;
+  ASSERT_TRUE(h.open_window(window(200, 120), why_not));
   auto& p = h.painter();
   const auto ring = p.decode_png(assets::get("ring.png"));
   ASSERT_NE(ring, nullptr);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -71,7 +72,8 @@ class Host {
   // before the deadline without input; never spins.
   virtual std::optional<Input> wait_input(Micros deadline) = 0;
 
-  virtual void open_window(const WindowSpec& wanted) = 0;
+  // Opens the window, hidden until the first present; false, with the reason, when it cannot.
+  virtual bool open_window(const WindowSpec& wanted, std::string& why_not) = 0;
   virtual void close_window() = 0;
   virtual Painter& painter() = 0;
   // Shows what has been painted inside the rectangle.

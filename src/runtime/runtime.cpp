@@ -271,7 +271,9 @@ void load_window(WindowId id) {
     Window* win = find_window(id);
     return win != nullptr && state().delivering && win->drags_window(x, y);
   };
-  the_host().open_window(wanted);
+  if (std::string why_not; !the_host().open_window(wanted, why_not)) {
+    fatal_error(std::nullopt, "window " + t->name + " cannot be opened: " + why_not);
+  }
   w.invalidate_all();
   w.paint(the_host());
 }

@@ -92,11 +92,12 @@ std::optional<Input> HeadlessHost::wait_input(Micros deadline) {
   return std::nullopt;
 }
 
-void HeadlessHost::open_window(const WindowSpec& wanted) {
+bool HeadlessHost::open_window(const WindowSpec& wanted, std::string& /*why_not*/) {
   spec_ = wanted;
   surface_->resize(std::max(wanted.width, 1), std::max(wanted.height, 1));
   window_open_ = true;
   ++windows_opened_;
+  return true;
 }
 
 void HeadlessHost::close_window() { window_open_ = false; }

@@ -49,7 +49,7 @@ class HeadlessHost : public Host {
 
   // --- Host ---
   std::optional<Input> wait_input(Micros deadline) override;
-  void open_window(const WindowSpec& wanted) override;
+  bool open_window(const WindowSpec& wanted, std::string& why_not) override;
   void close_window() override;
   Painter& painter() override;
   void present(const Rect& area) override;

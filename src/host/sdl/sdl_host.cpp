@@ -134,17 +134,21 @@ Micros SdlHost::now() {
   return Micros(c / counter_rate_ * 1'000'000 + c % counter_rate_ * 1'000'000 / counter_rate_);
 }
 
-void SdlHost::open_window(const WindowSpec& wanted) {
+bool SdlHost::open_window(const WindowSpec& wanted, std::string& why_not) {
   close_window();
   spec_ = wanted;
   if (!video_) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) no_window(SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      why_not = SDL_GetError();
+      return false;
+    }
     video_ = true;
     // With no display SDL falls back to drivers that show nothing; only take them when asked.
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string_view name = driver != nullptr ? driver : "";
     if ((name == "offscreen" || name == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
-      no_window("there is no display");
+      why_not = "there is no display";
+      return false;
     }
     SDL_StopTextInput();
   }
@@ -172,7 +176,10 @@ void SdlHost::open_window(const WindowSpec& wanted) {
   if (window_ == nullptr) {
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   }
-  if (window_ == nullptr) no_window(SDL_GetError());
+  if (window_ == nullptr) {
+    why_not = SDL_GetError();
+    return false;
+  }
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   if (spec_.drags_window) SDL_SetWindowHitTest(window_, hit_test, &spec_);
 
@@ -182,6 +189,7 @@ void SdlHost::open_window(const WindowSpec& wanted) {
     if (cursor_ != nullptr) SDL_SetCursor(cursor_);
   }
   attach_surface();
+  return true;
 }
 
 void SdlHost::attach_surface() {
@@ -303,15 +311,8 @@ std::optional<Input> SdlHost::wait_input(Micros deadline) {
   }
 }
 
-void SdlHost::no_window(std::string_view reason) {
-  // The program cannot run without its window: a fatal error, as the runtime ends on one.
-  error_box("错误", "运行时出错!\n错误信息：cannot open the window: " + std::string(reason));
-  std::exit(-1);
-}
-
 void SdlHost::error_box(std::string_view title, std::string_view text) {
   const std::string t(title), m(text);
-  std::fprintf(stderr, "%s\n%s\n", t.c_str(), m.c_str());
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, t.c_str(), m.c_str(), window_);
 }
 

@@ -23,7 +23,7 @@ class SdlHost : public Host {
 
   Micros now() override;
   std::optional<Input> wait_input(Micros deadline) override;
-  void open_window(const WindowSpec& wanted) override;
+  bool open_window(const WindowSpec& wanted, std::string& why_not) override;
   void close_window() override;
   Painter& painter() override { return painter_; }
   void present(const Rect& area) override;
@@ -36,7 +36,6 @@ class SdlHost : public Host {
   std::optional<Input> translate(const SDL_Event& event);
   void attach_surface();
   // Reports that the window cannot be opened and ends the process with -1.
-  [[noreturn]] void no_window(std::string_view reason);
 
   SdlPainter painter_;
   SDL_Window* window_ = nullptr;
