@@ -9,28 +9,8 @@
 
 namespace kit {
 
-namespace {
-
-std::vector<ComboboxEx*>& live_lists() {
-  static std::vector<ComboboxEx*> lists;
-  return lists;
-}
-
-}  // namespace
-
 ComboboxEx::ComboboxEx(rt::Window& window, const rt::ControlTemplate& t)
-    : Control(window, t), initial_text_(rt::Value::text("")) {
-  live_lists().push_back(this);
-}
-
-ComboboxEx::~ComboboxEx() { std::erase(live_lists(), this); }
-
-ComboboxEx* ComboboxEx::find(rt::WindowId window, rt::ControlId control) {
-  for (ComboboxEx* list : live_lists()) {
-    if (list->window().id() == window && list->id() == control) return list;
-  }
-  return nullptr;
-}
+    : Control(window, t), initial_text_(rt::Value::text("")) {}
 
 int ComboboxEx::add_item(std::string_view gbk, std::optional<std::int64_t> position) {
   int at = item_count();

@@ -19,10 +19,6 @@ namespace kit {
 class ComboboxEx : public rt::Control {
  public:
   ComboboxEx(rt::Window& window, const rt::ControlTemplate& t);
-  ~ComboboxEx() override;
-
-  // The live list with these ids; nullptr when there is none.
-  static ComboboxEx* find(rt::WindowId window, rt::ControlId control);
 
   // Inserts a GBK item before the 1-based position, or at the end when the position is
   // left out or out of range; returns the item's position.

@@ -32,7 +32,7 @@ rt::Value add_item(std::string_view command, std::span<const rt::Arg> args) {
   }
   const auto* ref = std::get_if<rt::ControlRef>(&args[0]);
   if (ref == nullptr) misuse(command, std::string("argument 1 must be a ComboboxEx, not ") + arg_kind(args[0]));
-  ComboboxEx* list = ComboboxEx::find(ref->window, ref->control);
+  auto* list = dynamic_cast<ComboboxEx*>(rt::find_control(ref->window, ref->control));
   if (list == nullptr) {
     misuse(command, "argument 1 names no ComboboxEx (window " + std::to_string(static_cast<int>(ref->window)) +
                         ", control " + std::to_string(static_cast<int>(ref->control)) + ")");

@@ -286,6 +286,11 @@ void run_message_loop() {
   s.loop_running = false;
 }
 
+Control* find_control(WindowId window, ControlId control) {
+  Window* w = find_window(window);
+  return w != nullptr ? w->find(control) : nullptr;
+}
+
 void request_close(WindowId id) {
   State& s = state();
   Window* w = find_window(id);

@@ -45,6 +45,9 @@ inline Value call_library_command(std::string_view library, std::string_view com
 inline constexpr ControlId kWindowSelf{0};
 void dispatch_control_event(WindowId window, ControlId control, int event, std::span<const std::int64_t> args = {});
 
+// The control, for a library's commands; nullptr when no loaded window has it.
+Control* find_control(WindowId window, ControlId control);
+
 // Sends the window a close request, as its close button and the Escape key do.
 void request_close(WindowId window);
 
