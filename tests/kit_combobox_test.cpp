@@ -57,15 +57,8 @@ rt::TemplateSet window_with_list(int list_top) {
                            {{kit::kComboText, rt::Value::text("Day")}}, {{kit::kComboPicked, rt::handler(on_pick)}}};
   rt::ControlTemplate button{kButton, "超级按钮EX1", std::string(kit::kSuperbuttonEx), 150, 340, 60, 40,
                              {}, {{kit::kButtonClick, rt::handler(on_button)}}};
-  rt::WindowTemplate w;
-  w.id = kWin;
-  w.name = "test";
-  w.width = kWinW;
-  w.height = kWinH;
-  w.escape_closes = true;
-  w.controls = {button, list};  // the list lies on top
-  w.events = {{rt::kWindowCreated, rt::handler(fill_list)}};
-  return {{w}};
+  // The list lies on top.
+  return harness::one_window(kWin, kWinW, kWinH, {button, list}, {{rt::kWindowCreated, rt::handler(fill_list)}});
 }
 
 Input key(host::Key k, unsigned modifiers = 0) {

@@ -51,14 +51,7 @@ rt::ControlTemplate control(int id, std::string_view type, host::Rect r, std::ve
 }
 
 rt::TemplateSet window(int w, int h, std::vector<rt::ControlTemplate> controls) {
-  rt::WindowTemplate t;
-  t.id = kWin;
-  t.name = "test";
-  t.width = w;
-  t.height = h;
-  t.escape_closes = true;
-  t.controls = std::move(controls);
-  return {{t}};
+  return harness::one_window(kWin, w, h, std::move(controls));
 }
 
 Input move_to(int x, int y, Input::Kind kind = Input::Kind::PointerMove) {
