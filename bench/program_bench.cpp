@@ -78,30 +78,6 @@ void BM_FullRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// 2b. Hiding and showing the skin (窗口EX1) and letting a short pause repaint. The skin
-// paints the whole window, but its own rectangle in the template is 48x48, and a change of
-// visibility marks only that rectangle dirty: this is a partial repaint, kept for comparison.
-void BM_SkinHideShowRepaint(benchmark::State& state) {
-  host::HeadlessHost h;
-  int w = 0, hgt = 0, presents = 0;
-  std::int64_t iterations = 0;
-  run_with_probe(state, h, [&] {
-    w = static_cast<int>(rt::get_control_property(app::启动窗口, app::窗口EX1, rt::kPropWidth).integer());
-    hgt = static_cast<int>(rt::get_control_property(app::启动窗口, app::窗口EX1, rt::kPropHeight).integer());
-    const int before = h.presents();
-    for (auto _ : state) {
-      rt::set_control_property(app::启动窗口, app::窗口EX1, rt::kPropVisible, -1, 0);
-      rt::set_control_property(app::启动窗口, app::窗口EX1, rt::kPropVisible, -1, 1);
-      app::pause_pumping_messages(1);
-      ++iterations;
-    }
-    presents = h.presents() - before;
-  });
-  state.counters["dirty_area_px"] = static_cast<double>(w) * hgt;
-  state.counters["presents_per_iter"] = iterations > 0 ? static_cast<double>(presents) / iterations : 0;
-}
-BENCHMARK(BM_SkinHideShowRepaint)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
 // 3. One step of the walk with drawing: the palace's flash (highlight, 150 ms, empty) and the
 // 50 ms pause after it, round the six palaces in turn.
 void BM_WalkStep(benchmark::State& state) {
