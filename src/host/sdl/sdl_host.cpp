@@ -1,7 +1,6 @@
 #include "host/sdl/sdl_host.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_shape.h>
 
 #include <algorithm>
@@ -23,17 +22,6 @@ namespace {
 // Artwork more transparent than this is left out of the window's shape: faint smoke over the
 // dark ground would only darken the desktop behind it.
 constexpr Uint8 kShapeCutoff = 16;
-
-// Decodes PNG bytes into an ARGB8888 surface (nullptr when they hold no image).
-SDL_Surface* load_argb(std::span<const std::uint8_t> png) {
-  if (png.empty()) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(png.data(), int(png.size()));
-  SDL_Surface* decoded = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
-  if (decoded == nullptr) return nullptr;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(decoded);
-  return argb;
-}
 
 constexpr int kPlateRadius = 8;
 
@@ -183,10 +171,12 @@ bool SdlHost::open_window(const WindowSpec& wanted, std::string& why_not) {
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   if (spec_.drags_window) SDL_SetWindowHitTest(window_, hit_test, &spec_);
 
-  if (SDL_Surface* pointer = load_argb(wanted.cursor_png)) {
-    cursor_ = SDL_CreateColorCursor(pointer, wanted.cursor_hot_x, wanted.cursor_hot_y);
-    SDL_FreeSurface(pointer);
-    if (cursor_ != nullptr) SDL_SetCursor(cursor_);
+  // SDL copies the cursor's pixels, so the decoded picture need not outlive this call.
+  if (const auto pointer = painter_.decode_png(wanted.cursor_png)) {
+    if (SDL_Surface* pixels = SdlPainter::pixels_of(*pointer)) {
+      cursor_ = SDL_CreateColorCursor(pixels, wanted.cursor_hot_x, wanted.cursor_hot_y);
+      if (cursor_ != nullptr) SDL_SetCursor(cursor_);
+    }
   }
   attach_surface();
   return true;
