@@ -39,8 +39,8 @@ HeadlessHost::HeadlessHost() : surface_(std::make_unique<Surface>()) {}
 
 HeadlessHost::~HeadlessHost() = default;
 
-void HeadlessHost::at(Micros time, const Input& input) {
-  Event e{time, next_order_++, input, {}};
+void HeadlessHost::schedule(Event e) {
+  // Kept in time order; things at the same time keep the order in which they were added.
   script_.insert(std::upper_bound(script_.begin(), script_.end(), e,
                                   [](const Event& a, const Event& b) {
                                     return std::tie(a.time, a.order) < std::tie(b.time, b.order);
@@ -48,13 +48,10 @@ void HeadlessHost::at(Micros time, const Input& input) {
                  std::move(e));
 }
 
+void HeadlessHost::at(Micros time, const Input& input) { schedule({time, next_order_++, input, {}}); }
+
 void HeadlessHost::at(Micros time, std::function<void()> probe) {
-  Event e{time, next_order_++, std::nullopt, std::move(probe)};
-  script_.insert(std::upper_bound(script_.begin(), script_.end(), e,
-                                  [](const Event& a, const Event& b) {
-                                    return std::tie(a.time, a.order) < std::tie(b.time, b.order);
-                                  }),
-                 std::move(e));
+  schedule({time, next_order_++, std::nullopt, std::move(probe)});
 }
 
 void HeadlessHost::click_at(Micros time, int x, int y) {

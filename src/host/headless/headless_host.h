@@ -64,6 +64,8 @@ class HeadlessHost : public Host {
   };
   struct Surface;
 
+  void schedule(Event e);
+
   std::vector<Event> script_;  // kept sorted by (time, order)
   std::uint64_t next_order_ = 0;
   Micros now_ = 0;
