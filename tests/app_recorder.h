@@ -28,7 +28,8 @@ struct Write {
   int outcome = 0;        // 1..6 for an outcome picture
 };
 
-// Palace 1..6 for the six palace boxes, 0 for any other control.
+// Palace 1..6 for the six palace boxes, 0 for any other control. Written out here rather
+// than read from the program's table, so that the tests check that table too.
 inline int palace_of(rt::ControlId c) {
   const rt::ControlId boxes[] = {app::图片框EX1, app::图片框EX2, app::图片框EX3,
                                  app::图片框EX4, app::图片框EX5, app::图片框EX6};
@@ -39,7 +40,7 @@ inline int palace_of(rt::ControlId c) {
 }
 
 inline bool same_bytes(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+  return std::ranges::equal(a, b);
 }
 
 class Recorder {
