@@ -377,9 +377,8 @@ void fatal_error(std::optional<std::int64_t> code, std::string_view message) {
   std::fflush(stderr);
   if (s.app.host != nullptr) {
     s.app.host->error_box("错误", text);
-    release_all_windows();
+    end_run();  // the exit routine is forgotten already
   }
-  stop_libraries();
   throw ProgramEnd{-1};
 }
 
