@@ -269,16 +269,8 @@ bool ComboboxEx::key(host::Key key, unsigned) {
   }
 }
 
-void ComboboxEx::grab_lost() {
-  if (!open_) return;
-  // The grab is gone already: close without giving it back.
-  const host::Rect area = list_rect();
-  open_ = false;
-  press_ = Press::None;
-  highlight_ = -1;
-  invalidate();
-  invalidate(area);
-}
+// The grab is gone already; giving it back in close() then changes nothing.
+void ComboboxEx::grab_lost() { close(); }
 
 // --- Drawing ---
 
