@@ -263,7 +263,7 @@ void SdlPainter::clear(const Rect& area) {
   if (r.empty() || renderer_ == nullptr) return;
   const SDL_Rect sr{r.x, r.y, r.w, r.h};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, kGround.r, kGround.g, kGround.b, 255);
+  SDL_SetRenderDrawColor(renderer_, ground_.r, ground_.g, ground_.b, ground_.a);
   SDL_RenderFillRect(renderer_, &sr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }

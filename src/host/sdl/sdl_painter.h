@@ -23,6 +23,9 @@ class SdlPainter : public Painter {
  public:
   // What lies under all artwork: an opaque, very dark ground.
   static constexpr Color kGround{0x0b, 0x0b, 0x0f, 255};
+  // No ground at all, for a window that the desktop composites: what is drawn on it lands
+  // as premultiplied colour (a blend over transparent black keeps colour times alpha).
+  static constexpr Color kNoGround{0, 0, 0, 0};
 
   // Draws into the target (not owned); nullptr draws into a 1 by 1 scratch surface.
   explicit SdlPainter(SDL_Surface* target = nullptr);
@@ -36,6 +39,8 @@ class SdlPainter : public Painter {
   SDL_Surface* target() const { return target_; }
   // Carries out all drawing asked for so far; call before the surface's pixels are shown or read.
   void flush();
+  // What clear() paints from now on (kGround until set).
+  void set_ground(Color ground) { ground_ = ground; }
   // The straight-alpha ARGB8888 pixels of an image this painter decoded (owned by the image).
   static SDL_Surface* pixels_of(const Image& image);
 
@@ -89,6 +94,7 @@ class SdlPainter : public Painter {
   SDL_Surface* target_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   Rect clip_;
+  Color ground_ = kGround;
   bool ttf_ready_ = false;
   std::map<std::pair<Face, int>, TTF_Font*> fonts_;
   // Scaled pictures by (image serial, width, height).
