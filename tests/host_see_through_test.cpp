@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "assets/assets.h"
+#include "harness.h"
 #include "host/sdl/sdl_painter.h"
 
 namespace {
@@ -113,6 +114,48 @@ TEST(SeeThroughGround, PremultipliedFrameOverAnyDesktopShowsWhatTheDesktopsGroun
     SDL_FreeSurface(direct);
   }
   SDL_FreeSurface(frame);
+}
+
+// The label and the button stand where the artwork is transparent: on a see-through ground
+// they bring a panel of their own, and on the dark ground they add nothing to it.
+TEST(SeeThroughGround, LabelAndButtonBringTheirOwnPanelOnlyWhereTheGroundIsSeeThrough) {
+  auto control = [](int id, std::string_view type, Rect r) {
+    rt::ControlTemplate t;
+    t.id = rt::ControlId{id};
+    t.name = std::string(type);
+    t.type = std::string(type);
+    t.left = r.x;
+    t.top = r.y;
+    t.width = r.w;
+    t.height = r.h;
+    return t;
+  };
+  const auto set = harness::one_window(rt::WindowId{1}, 200, 200,
+                                       {control(1, kit::kLabelEx, {10, 10, 180, 40}),
+                                        control(2, kit::kSuperbuttonEx, {50, 70, 100, 100})});
+  // Points inside each control, clear of its rounded corners and its text, and one outside.
+  const std::pair<int, int> inside[] = {{100, 30}, {100, 120}};
+  for (const bool see_through : {false, true}) {
+    SCOPED_TRACE(see_through ? "see-through ground" : "dark ground");
+    host::HeadlessHost h;
+    // The headless frame has no alpha: a see-through ground shows there as black.
+    if (see_through) static_cast<SdlPainter&>(h.painter()).set_ground(SdlPainter::kNoGround);
+    const std::uint32_t ground = see_through ? 0x000000 : 0x0b0b0f;
+    h.at(10'000, [&] {
+      EXPECT_EQ(h.pixel(5, 190), ground);
+      for (auto [x, y] : inside) {
+        const std::uint32_t px = h.pixel(x, y);
+        if (see_through) {
+          // Dark and warm, so that light text reads on it.
+          EXPECT_GT(channel(px, 16), channel(px, 0) + 10) << x << "," << y;
+          EXPECT_LT(channel(px, 16), 64) << x << "," << y;
+        } else {
+          EXPECT_EQ(px, ground) << x << "," << y;
+        }
+      }
+    });
+    EXPECT_EQ(harness::run_window(h, set), 0);
+  }
 }
 
 }  // namespace

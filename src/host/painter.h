@@ -66,6 +66,9 @@ class Painter {
 
   // Paints the window's ground (what lies under all artwork) over the rectangle.
   virtual void clear(const Rect& area) = 0;
+  // Whether that ground lets the desktop show through (a window that the desktop composites
+  // per pixel): the controls that stand on transparent artwork then need a ground of their own.
+  virtual bool ground_is_see_through() const { return false; }
   // Blends a colour over the rectangle.
   virtual void fill(const Rect& area, Color color) = 0;
   // Blends a rounded rectangle; radius in pixels.

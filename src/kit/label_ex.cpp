@@ -50,8 +50,10 @@ void LabelEx::set_property(int number, int index, const rt::Value& value) {
 }
 
 void LabelEx::paint(host::Painter& painter) {
-  if (!visible() || caption_.text_bytes().empty()) return;
+  if (!visible()) return;
   const host::Rect box = rect();
+  skin::panel(painter, box);
+  if (caption_.text_bytes().empty()) return;
   const int width = box.w - 2 * kPadding;
   std::vector<std::string> lines;
   for (const std::string& line : skin::split_lines(skin::utf8_of(caption_))) {

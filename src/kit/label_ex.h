@@ -1,6 +1,7 @@
 #pragma once
 // LabelEx: lines of light warm text with a soft shadow, in the 黑体 face, left-aligned
 // and centred as a block in the box. Lines too long for the box wrap between characters.
+// Where the window's ground is see-through, the text stands on a smoked panel of its own.
 
 #include <string>
 #include <vector>

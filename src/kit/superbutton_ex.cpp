@@ -54,6 +54,7 @@ void SuperbuttonEx::paint(host::Painter& painter) {
   if (!visible()) return;
   const host::Rect box = rect();
   skin::ClipScope clip(painter, box);
+  skin::panel(painter, box);
   const bool sunk = pressed_ && hover_;
   if (sunk) {
     painter.fill_rounded(box, 10, {24, 8, 4, 90});

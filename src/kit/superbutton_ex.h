@@ -2,7 +2,8 @@
 // SuperbuttonEx: a picture button. The picture is drawn at a set size centred in the button,
 // the caption sits at the bottom; a faint glow shows the pointer over it and the picture
 // sinks a pixel while it is pressed. Events: click (0), pointer entered (2) and left (3),
-// the last two with the pointer's place within the button.
+// the last two with the pointer's place within the button. Where the window's ground is
+// see-through, the button stands on a smoked panel of its own.
 
 #include "kit/skin.h"
 #include "runtime/control.h"

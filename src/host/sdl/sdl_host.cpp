@@ -16,6 +16,8 @@
 #include <sys/prctl.h>
 #endif
 
+#include "host/sdl/x11_desktop.h"
+
 namespace host {
 namespace {
 
@@ -147,7 +149,8 @@ bool SdlHost::open_window(const WindowSpec& wanted, std::string& why_not) {
   shaped_ = false;
   // The artwork is decoded once: the painter shares it with the control that draws it.
   shape_image_ = painter_.decode_png(wanted.shape_png);
-  if (SDL_Surface* mask = shape_image_ != nullptr ? shape_mask(wanted, *shape_image_, painter_) : nullptr) {
+  if (shape_image_ != nullptr) open_see_through(wanted, w, h, flags);
+  if (SDL_Surface* mask = window_ == nullptr && shape_image_ != nullptr ? shape_mask(wanted, *shape_image_, painter_) : nullptr) {
     window_ = SDL_CreateShapedWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (window_ != nullptr) {
       SDL_WindowShapeMode mode;
@@ -182,6 +185,32 @@ bool SdlHost::open_window(const WindowSpec& wanted, std::string& why_not) {
   return true;
 }
 
+bool SdlHost::open_see_through(const WindowSpec& wanted, int w, int h, std::uint32_t flags) {
+  // Decided once, at start: a compositor that comes or goes later finds the window as it is.
+  const unsigned long visual = x11::compositing_visual();
+  if (visual == 0) return false;
+  SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(visual).c_str());
+  window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  // Only this window: a message box keeps the default visual.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, "");
+  if (window_ == nullptr) return false;
+  // The framebuffer must carry the alpha the compositor reads; the clicks keep to where the
+  // shaped window would take them, down to the faintest smoke, without cutting its edges.
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  SDL_Surface* mask = shape_mask(wanted, *shape_image_, painter_);
+  const bool blends = surface != nullptr && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+                      x11::set_input_shape(window_, mask);
+  if (mask != nullptr) SDL_FreeSurface(mask);
+  if (!blends) {
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    return false;
+  }
+  painter_.set_ground(SdlPainter::kNoGround);
+  see_through_ = true;
+  return true;
+}
+
 void SdlHost::attach_surface() {
   SDL_Surface* surface = window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
   if (surface == painter_.target()) return;
@@ -202,6 +231,8 @@ void SdlHost::close_window() {
   }
   shape_image_.reset();
   shaped_ = false;
+  see_through_ = false;
+  painter_.set_ground(SdlPainter::kGround);
 }
 
 void SdlHost::present(const Rect& area) {

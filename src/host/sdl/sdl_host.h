@@ -31,10 +31,16 @@ class SdlHost : public Host {
 
   // Whether the open window took the artwork's shape (false: a plain dark rectangle).
   bool shaped() const { return shaped_; }
+  // Whether the open window blends per pixel with a compositing desktop (no ground, no
+  // shape: clicks keep to the artwork through the input shape alone).
+  bool see_through() const { return see_through_; }
 
  private:
   std::optional<Input> translate(const SDL_Event& event);
   void attach_surface();
+  // Opens the window on the desktop's 32-bit visual when a compositing manager runs; false,
+  // with nothing opened, otherwise.
+  bool open_see_through(const WindowSpec& wanted, int w, int h, std::uint32_t flags);
   // Reports that the window cannot be opened and ends the process with -1.
 
   SdlPainter painter_;
@@ -44,6 +50,7 @@ class SdlHost : public Host {
   WindowSpec spec_;
   bool video_ = false;
   bool shaped_ = false;
+  bool see_through_ = false;
   std::uint64_t counter_start_ = 0, counter_rate_ = 1;
 };
 

@@ -48,6 +48,7 @@ class SdlPainter : public Painter {
   void set_clip(const Rect& clip) override;
   Rect clip() const override { return clip_; }
   void clear(const Rect& area) override;
+  bool ground_is_see_through() const override { return ground_.a < 255; }
   void fill(const Rect& area, Color color) override;
   void fill_rounded(const Rect& area, int radius, Color color) override;
   void fill_triangle(float x0, float y0, float x1, float y1, float x2, float y2, Color color) override;
