@@ -149,8 +149,9 @@ bool SdlHost::open_window(const WindowSpec& wanted, std::string& why_not) {
   shaped_ = false;
   // The artwork is decoded once: the painter shares it with the control that draws it.
   shape_image_ = painter_.decode_png(wanted.shape_png);
-  if (shape_image_ != nullptr) open_see_through(wanted, w, h, flags);
-  if (SDL_Surface* mask = window_ == nullptr && shape_image_ != nullptr ? shape_mask(wanted, *shape_image_, painter_) : nullptr) {
+  if (shape_image_ != nullptr) open_see_through(w, h, flags);
+  const bool wants_shape = window_ == nullptr && shape_image_ != nullptr;
+  if (SDL_Surface* mask = wants_shape ? shape_mask(wanted, *shape_image_, painter_) : nullptr) {
     window_ = SDL_CreateShapedWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (window_ != nullptr) {
       SDL_WindowShapeMode mode;
@@ -185,7 +186,7 @@ bool SdlHost::open_window(const WindowSpec& wanted, std::string& why_not) {
   return true;
 }
 
-bool SdlHost::open_see_through(const WindowSpec& wanted, int w, int h, std::uint32_t flags) {
+bool SdlHost::open_see_through(int w, int h, std::uint32_t flags) {
   // Decided once, at start: a compositor that comes or goes later finds the window as it is.
   const unsigned long visual = x11::compositing_visual();
   if (visual == 0) return false;
@@ -194,13 +195,11 @@ bool SdlHost::open_see_through(const WindowSpec& wanted, int w, int h, std::uint
   // Only this window: a message box keeps the default visual.
   SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, "");
   if (window_ == nullptr) return false;
-  // The framebuffer must carry the alpha the compositor reads; the clicks keep to where the
-  // shaped window would take them, down to the faintest smoke, without cutting its edges.
+  // The framebuffer must carry the alpha that the compositor reads, and the clicks must be
+  // able to keep to the drawing (each present shapes the window's input to its frame).
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  SDL_Surface* mask = shape_mask(wanted, *shape_image_, painter_);
   const bool blends = surface != nullptr && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
-                      x11::set_input_shape(window_, mask);
-  if (mask != nullptr) SDL_FreeSurface(mask);
+                      x11::can_shape_input(window_);
   if (!blends) {
     SDL_DestroyWindow(window_);
     window_ = nullptr;
@@ -241,6 +240,7 @@ void SdlHost::present(const Rect& area) {
   SDL_Surface* surface = painter_.target();
   if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) == 0) {
     // The first frame is complete: show the window with it.
+    if (see_through_) x11::shape_input(window_, surface, {0, 0, surface->w, surface->h});
     SDL_ShowWindow(window_);
     SDL_UpdateWindowSurface(window_);
     return;
@@ -248,6 +248,8 @@ void SdlHost::present(const Rect& area) {
   const Rect r = intersected(area, {0, 0, surface->w, surface->h});
   if (r.empty()) return;
   const SDL_Rect sr{r.x, r.y, r.w, r.h};
+  // As on a layered window, clicks go where the frame is drawn and pass where it is not.
+  if (see_through_) x11::shape_input(window_, surface, sr);
   SDL_UpdateWindowSurfaceRects(window_, &sr, 1);
 }
 

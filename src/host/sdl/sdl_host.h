@@ -32,7 +32,7 @@ class SdlHost : public Host {
   // Whether the open window took the artwork's shape (false: a plain dark rectangle).
   bool shaped() const { return shaped_; }
   // Whether the open window blends per pixel with a compositing desktop (no ground, no
-  // shape: clicks keep to the artwork through the input shape alone).
+  // shape: clicks keep to what is drawn through the window's input shape alone).
   bool see_through() const { return see_through_; }
 
  private:
@@ -40,7 +40,7 @@ class SdlHost : public Host {
   void attach_surface();
   // Opens the window on the desktop's 32-bit visual when a compositing manager runs; false,
   // with nothing opened, otherwise.
-  bool open_see_through(const WindowSpec& wanted, int w, int h, std::uint32_t flags);
+  bool open_see_through(int w, int h, std::uint32_t flags);
   // Reports that the window cannot be opened and ends the process with -1.
 
   SdlPainter painter_;

@@ -5,6 +5,7 @@
 
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace host::x11 {
 
@@ -12,9 +13,13 @@ namespace host::x11 {
 // and a compositing manager owns the screen's _NET_WM_CM_S<n> selection; 0 otherwise.
 unsigned long compositing_visual();
 
-// Takes pointer input only where the mask (ARGB8888, the window's size) is not fully
-// transparent; the window's drawing is not cut. False when that cannot be done: no X11
-// window, or a server without input shapes.
-bool set_input_shape(SDL_Window* window, SDL_Surface* mask);
+// Whether the window can be given an input shape: an X11 window, on a server whose shape
+// extension has input shapes (version 1.1).
+bool can_shape_input(SDL_Window* window);
+
+// Within the area, takes pointer input only where the frame (ARGB8888, the window's size) is
+// not fully transparent, as a layered window does; outside the area the input shape stays as
+// it was. What the window shows is not cut. Call only when can_shape_input said yes.
+void shape_input(SDL_Window* window, SDL_Surface* frame, const SDL_Rect& area);
 
 }  // namespace host::x11
