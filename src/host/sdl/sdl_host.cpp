@@ -16,8 +16,6 @@
 #include <sys/prctl.h>
 #endif
 
-#include "host/sdl/x11_desktop.h"
-
 namespace host {
 namespace {
 
@@ -231,6 +229,7 @@ void SdlHost::close_window() {
   shape_image_.reset();
   shaped_ = false;
   see_through_ = false;
+  input_shape_.reset();
   painter_.set_ground(SdlPainter::kGround);
 }
 
@@ -240,7 +239,7 @@ void SdlHost::present(const Rect& area) {
   SDL_Surface* surface = painter_.target();
   if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) == 0) {
     // The first frame is complete: show the window with it.
-    if (see_through_) x11::shape_input(window_, surface, {0, 0, surface->w, surface->h});
+    if (see_through_) input_shape_.follow(window_, surface, {0, 0, surface->w, surface->h});
     SDL_ShowWindow(window_);
     SDL_UpdateWindowSurface(window_);
     return;
@@ -249,7 +248,7 @@ void SdlHost::present(const Rect& area) {
   if (r.empty()) return;
   const SDL_Rect sr{r.x, r.y, r.w, r.h};
   // As on a layered window, clicks go where the frame is drawn and pass where it is not.
-  if (see_through_) x11::shape_input(window_, surface, sr);
+  if (see_through_) input_shape_.follow(window_, surface, sr);
   SDL_UpdateWindowSurfaceRects(window_, &sr, 1);
 }
 

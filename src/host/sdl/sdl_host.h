@@ -6,6 +6,7 @@
 
 #include "host/host.h"
 #include "host/sdl/sdl_painter.h"
+#include "host/sdl/x11_desktop.h"
 
 struct SDL_Window;
 struct SDL_Cursor;
@@ -51,6 +52,7 @@ class SdlHost : public Host {
   bool video_ = false;
   bool shaped_ = false;
   bool see_through_ = false;
+  x11::InputShape input_shape_;
   std::uint64_t counter_start_ = 0, counter_rate_ = 1;
 };
 

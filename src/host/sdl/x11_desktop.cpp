@@ -60,32 +60,40 @@ bool can_shape_input(SDL_Window* window) {
          (major > 1 || (major == 1 && minor >= 1));
 }
 
-void shape_input(SDL_Window* window, SDL_Surface* frame, const SDL_Rect& area) {
+void InputShape::follow(SDL_Window* window, SDL_Surface* frame, const SDL_Rect& area) {
   Display* display = nullptr;
   Window xwindow = None;
   if (frame == nullptr || !x11_window_of(window, display, xwindow)) return;
+  const int stride = (frame->w + 7) / 8;
+  bool changed = false;
+  if (frame->w != width_ || frame->h != height_ || bits_.empty()) {
+    // A window starts out taking input everywhere: the first frame always sends its shape.
+    bits_.assign(std::size_t(stride) * std::size_t(frame->h), 0);
+    width_ = frame->w;
+    height_ = frame->h;
+    changed = true;
+  }
   SDL_Rect r;
   const SDL_Rect whole{0, 0, frame->w, frame->h};
-  if (SDL_IntersectRect(&area, &whole, &r) != SDL_TRUE) return;
-  // A bitmap of the area in XBM order: rows of whole bytes, the leftmost pixel in the lowest bit.
-  const int stride = (r.w + 7) / 8;
-  std::vector<char> bits(std::size_t(stride) * std::size_t(r.h), 0);
-  if (SDL_LockSurface(frame) != 0) return;
-  for (int y = 0; y < r.h; ++y) {
+  if (SDL_IntersectRect(&area, &whole, &r) != SDL_TRUE || SDL_LockSurface(frame) != 0) return;
+  for (int y = r.y; y < r.y + r.h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(frame->pixels) +
-                                                             std::ptrdiff_t(r.y + y) * frame->pitch) + r.x;
-    char* out = &bits[std::size_t(y) * std::size_t(stride)];
-    for (int x = 0; x < r.w; ++x) {
-      if ((row[x] >> 24) != 0) out[x / 8] = char(out[x / 8] | (1 << (x % 8)));
+                                                             std::ptrdiff_t(y) * frame->pitch);
+    char* out = &bits_[std::size_t(y) * std::size_t(stride)];
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      const char bit = char(1 << (x % 8));
+      const bool in = (row[x] >> 24) != 0;
+      if (in != ((out[x / 8] & bit) != 0)) {
+        out[x / 8] = char(out[x / 8] ^ bit);
+        changed = true;
+      }
     }
   }
   SDL_UnlockSurface(frame);
-  const Pixmap pixmap = XCreateBitmapFromData(display, xwindow, bits.data(), unsigned(r.w), unsigned(r.h));
+  if (!changed) return;
+  const Pixmap pixmap = XCreateBitmapFromData(display, xwindow, bits_.data(), unsigned(width_), unsigned(height_));
   if (pixmap == None) return;
-  // The area leaves the shape and comes back as the frame's alpha has it now.
-  XRectangle gone{short(r.x), short(r.y), static_cast<unsigned short>(r.w), static_cast<unsigned short>(r.h)};
-  XShapeCombineRectangles(display, xwindow, ShapeInput, 0, 0, &gone, 1, ShapeSubtract, Unsorted);
-  XShapeCombineMask(display, xwindow, ShapeInput, r.x, r.y, pixmap, ShapeUnion);
+  XShapeCombineMask(display, xwindow, ShapeInput, 0, 0, pixmap, ShapeSet);
   XFreePixmap(display, pixmap);
   XFlush(display);
 }
