@@ -58,6 +58,18 @@ for p in 330,700 325,760 350,150; do   # the palm at 55% and 27%, smoke at 53%
   echo "at $p: art $(convert "$art" -format "%[pixel:p{$p}]" info:) shows $r $g $b"
 done
 
+# The pointer resting on the hand makes the program do nothing: the window's input shape is not
+# sent again while the frame does not change it, so no crossing comes back to light the hand
+# again, and again.
+xdotool mousemove --sync $((window_x + 561)) $((window_y + 724))
+sleep 0.5
+cpu_ms() { awk '{print ($14 + $15) * 1000 / '"$(getconf CLK_TCK)"'}' "/proc/$program_pid/stat"; }
+before=$(cpu_ms)
+sleep 1
+used=$(($(cpu_ms) - before))
+echo "CPU while the pointer rests on the hand for 1 s: $used ms"
+[ "$used" -lt 100 ] || fail "the idle window keeps the program busy ($used ms of CPU in 1 s)"
+
 # A click where the artwork is fully transparent lands on the desktop: the X server finds no
 # window of the program under the pointer there, and the program draws nothing new, not even
 # the closing of an open list, which any click of its own outside the list would close.
