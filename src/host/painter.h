@@ -62,6 +62,15 @@ class Image {
   virtual int height() const = 0;
 };
 
+// The largest picture decoded, each way: the program's largest is 650 by 891. The size is read
+// from the PNG's header before anything is decoded, so a larger picture costs nothing, and a
+// decoded one at most 64 MiB.
+inline constexpr int kMaxPictureSide = 4096;
+
+// The most of one string that is measured and drawn: over a thousand characters, more than a
+// line of any window shows, and a bound on what a string can cost.
+inline constexpr std::size_t kMaxTextBytes = 4096;
+
 // The two type faces of the program: a plain sans face (黑体 role) and a serif face (宋体 role).
 enum class Face { Hei, Song };
 
@@ -69,7 +78,8 @@ class Painter {
  public:
   virtual ~Painter() = default;
 
-  // Decodes PNG bytes; nullptr when the bytes are empty or hold no image.
+  // Decodes PNG bytes; nullptr when the bytes are empty, hold no PNG image (other formats
+  // included), or the picture is wider or higher than kMaxPictureSide.
   virtual std::shared_ptr<const Image> decode_png(std::span<const std::uint8_t> png) = 0;
 
   // All drawing is clipped to this rectangle until the next call.
@@ -88,7 +98,9 @@ class Painter {
   // Draws the whole image scaled to dst, smoothly, at opacity 0..255 (values outside are clamped).
   virtual void draw_image(const Image& image, const Rect& dst, int opacity) = 0;
 
-  // Text is UTF-8. size_px is the font's pixel size; y is the top of the line box.
+  // Text is UTF-8. size_px is the font's pixel size; y is the top of the line box. A string
+  // is measured and drawn as its first kMaxTextBytes bytes (whole characters), and only what
+  // meets the clip is rendered.
   virtual int text_width(Face face, int size_px, std::string_view utf8) = 0;
   virtual int line_height(Face face, int size_px) = 0;
   virtual void draw_text(Face face, int size_px, std::string_view utf8, int x, int y, Color color) = 0;
