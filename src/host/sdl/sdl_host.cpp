@@ -191,7 +191,7 @@ bool SdlHost::open_see_through(int w, int h, std::uint32_t flags) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(visual).c_str());
   window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   // Only this window: a message box keeps the default visual.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, "");
+  SDL_ResetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID);
   if (window_ == nullptr) return false;
   // The framebuffer must carry the alpha that the compositor reads, and the clicks must be
   // able to keep to the drawing (each present shapes the window's input to its frame).
