@@ -75,21 +75,22 @@ void InputShape::follow(SDL_Window* window, SDL_Surface* frame, const SDL_Rect& 
   }
   SDL_Rect r;
   const SDL_Rect whole{0, 0, frame->w, frame->h};
-  if (SDL_IntersectRect(&area, &whole, &r) != SDL_TRUE || SDL_LockSurface(frame) != 0) return;
-  for (int y = r.y; y < r.y + r.h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(frame->pixels) +
-                                                             std::ptrdiff_t(y) * frame->pitch);
-    char* out = &bits_[std::size_t(y) * std::size_t(stride)];
-    for (int x = r.x; x < r.x + r.w; ++x) {
-      const char bit = char(1 << (x % 8));
-      const bool in = (row[x] >> 24) != 0;
-      if (in != ((out[x / 8] & bit) != 0)) {
-        out[x / 8] = char(out[x / 8] ^ bit);
-        changed = true;
+  if (SDL_IntersectRect(&area, &whole, &r) == SDL_TRUE && SDL_LockSurface(frame) == 0) {
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(frame->pixels) +
+                                                               std::ptrdiff_t(y) * frame->pitch);
+      char* out = &bits_[std::size_t(y) * std::size_t(stride)];
+      for (int x = r.x; x < r.x + r.w; ++x) {
+        const char bit = char(1 << (x % 8));
+        const bool in = (row[x] >> 24) != 0;
+        if (in != ((out[x / 8] & bit) != 0)) {
+          out[x / 8] = char(out[x / 8] ^ bit);
+          changed = true;
+        }
       }
     }
+    SDL_UnlockSurface(frame);
   }
-  SDL_UnlockSurface(frame);
   if (!changed) return;
   const Pixmap pixmap = XCreateBitmapFromData(display, xwindow, bits_.data(), unsigned(width_), unsigned(height_));
   if (pixmap == None) return;
