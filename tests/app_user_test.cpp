@@ -220,3 +220,73 @@ TEST(AppUser, TheWindowAsItFirstShows) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the pointer goes while a short count (正月 · 初一 · 子时, 600 ms) walks, after the
+// click on the hand that started it.
+struct PointerDuringWalk {
+  const char* how;
+  std::vector<host::Input> moves;            // 300 ms into the walk, in order
+  std::vector<std::int64_t> picture_widths;  // every width written to the button, from the click on
+};
+
+host::Input pointer_input(host::Input::Kind kind, int x = 0, int y = 0) {
+  host::Input in;
+  in.kind = kind;
+  in.x = x;
+  in.y = y;
+  return in;
+}
+
+TEST(AppUser, AfterACountTheHandFollowsThePointer) {
+  using K = host::Input::Kind;
+  const Box b = apptest::kCastButton;
+  const PointerDuringWalk cases[] = {
+      {"out of the window", {pointer_input(K::PointerMove, 630, 700), pointer_input(K::PointerLeave)}, {100, 90}},
+      {"onto the palm", {pointer_input(K::PointerMove, 330, 600)}, {100, 90}},
+      {"nowhere", {}, {100}},
+      {"out and back onto the hand",
+       {pointer_input(K::PointerLeave), pointer_input(K::PointerMove, b.x + 10, b.y + 10)},
+       {100, 90, 100}},
+  };
+  for (const PointerDuringWalk& c : cases) {
+    SCOPED_TRACE(c.how);
+    host::HeadlessHost h;
+    Recorder rec(h);
+    apptest::pick_by_keys(h, ms(100), apptest::kMonthList, 1);
+    apptest::pick_by_keys(h, ms(200), apptest::kDayList, 1);
+    apptest::pick_by_keys(h, ms(300), apptest::kPeriodList, 1);
+    std::vector<std::uint32_t> at_rest;
+    h.at(ms(500), [&] { at_rest = frame(h, b); });
+    std::size_t writes_before_click = 0;
+    h.at(ms(999), [&] { writes_before_click = rec.writes.size(); });
+    apptest::click_cast(h, ms(1000));
+    for (const host::Input& in : c.moves) h.at(ms(1300), in);
+    // The walk ends at 1,600 ms and the ring has faded in by 2,700 ms.
+    h.at(ms(3000), [&] {
+      EXPECT_EQ(rec.marks(), std::vector<int>{1});
+      const std::int64_t size = c.picture_widths.back();
+      EXPECT_EQ(rt::get_control_property(app::启动窗口, app::超级按钮EX1, kit::kButtonPictureWidth).integer(), size);
+      EXPECT_EQ(rt::get_control_property(app::启动窗口, app::超级按钮EX1, kit::kButtonPictureHeight).integer(), size);
+      // At rest the hand is drawn as it was before the pointer ever came near.
+      const auto now = frame(h, b);
+      int differing = 0;
+      for (std::size_t i = 0; i < now.size(); ++i) differing += now[i] != at_rest[i] ? 1 : 0;
+      if (size == 90) {
+        EXPECT_EQ(differing, 0);
+      } else {
+        EXPECT_GT(differing, 1000);
+      }
+    });
+    EXPECT_EQ(harness::run_program(h), 0);
+    std::vector<std::int64_t> widths;
+    for (std::size_t i = writes_before_click; i < rec.writes.size(); ++i) {
+      const apptest::Write& w = rec.writes[i];
+      if (w.control == app::超级按钮EX1 && w.property == kit::kButtonPictureWidth) widths.push_back(w.integer);
+    }
+    EXPECT_EQ(widths, c.picture_widths);
+  }
+}
+
+}  // namespace

@@ -61,6 +61,9 @@ class Window {
  private:
   Control* topmost_at(int x, int y) const;
   void set_hover(Control* control, int x, int y);
+  // Looks again at which control is under the pointer, where the host says the pointer is
+  // now; nothing while a control holds the grab.
+  void follow_pointer();
 
   WindowTemplate template_;
   std::vector<std::unique_ptr<Control>> controls_;

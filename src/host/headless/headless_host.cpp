@@ -72,7 +72,10 @@ std::optional<Input> HeadlessHost::wait_input(Micros deadline) {
     Event e = std::move(script_.front());
     script_.erase(script_.begin());
     now_ = std::max(now_, e.time);
-    if (e.input) return e.input;
+    if (e.input) {
+      track_pointer(*e.input);
+      return e.input;
+    }
     if (e.probe) {
       // A probe may have started or stopped a timer: let the program look again.
       e.probe();
@@ -87,6 +90,30 @@ std::optional<Input> HeadlessHost::wait_input(Micros deadline) {
   }
   now_ = std::max(now_, deadline);
   return std::nullopt;
+}
+
+void HeadlessHost::track_pointer(const Input& in) {
+  using K = Input::Kind;
+  switch (in.kind) {
+    case K::PointerMove:
+    case K::PointerPress:
+    case K::PointerRelease:
+    case K::Wheel:
+      pointer_ = Point{in.x, in.y};
+      break;
+    case K::PointerLeave:
+      pointer_.reset();
+      break;
+    default:
+      break;
+  }
+}
+
+std::optional<Point> HeadlessHost::pointer_position() {
+  if (!window_open_ || !pointer_ || !Rect{0, 0, spec_.width, spec_.height}.contains(pointer_->x, pointer_->y)) {
+    return std::nullopt;
+  }
+  return pointer_;
 }
 
 bool HeadlessHost::open_window(const WindowSpec& wanted, std::string& /*why_not*/) {

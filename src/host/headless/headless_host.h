@@ -53,6 +53,9 @@ class HeadlessHost : public Host {
   void close_window() override;
   Painter& painter() override;
   void present(const Rect& area) override;
+  // Where the last scripted pointer input put the pointer; nothing after a leave, or when
+  // that place lies outside the window.
+  std::optional<Point> pointer_position() override;
   void error_box(std::string_view title, std::string_view text) override;
 
  private:
@@ -65,6 +68,8 @@ class HeadlessHost : public Host {
   struct Surface;
 
   void schedule(Event e);
+  // Follows the pointer through the input being delivered.
+  void track_pointer(const Input& in);
 
   std::vector<Event> script_;  // kept sorted by (time, order)
   std::uint64_t next_order_ = 0;
@@ -75,6 +80,7 @@ class HeadlessHost : public Host {
   int presents_ = 0;
   std::vector<ErrorBox> error_boxes_;
   WindowSpec spec_;
+  std::optional<Point> pointer_;  // nothing: outside the window
   std::unique_ptr<Surface> surface_;
 };
 

@@ -27,6 +27,7 @@ class SdlHost : public Host {
   void close_window() override;
   Painter& painter() override { return painter_; }
   void present(const Rect& area) override;
+  std::optional<Point> pointer_position() override;
   void error_box(std::string_view title, std::string_view text) override;
 
   // Whether the open window took the artwork's shape (false: a plain dark rectangle).
