@@ -216,6 +216,13 @@ host::Host& current_host() { return the_host(); }
 
 void set_write_observer(WriteObserver o) { observer() = std::move(o); }
 
+void repaint_window(WindowId id) {
+  Window* w = find_window(id);
+  if (w == nullptr) return;
+  w->invalidate_all();
+  w->paint(the_host());
+}
+
 void start_runtime() {
   State& s = state();
   s.templates = s.app.read_templates ? s.app.read_templates() : nullptr;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 #include <utility>
 
@@ -152,6 +153,16 @@ std::uint32_t HeadlessHost::pixel(int x, int y) const {
   const auto* p = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
                                                          std::ptrdiff_t(y) * s->pitch);
   return p[x] & 0xFFFFFF;
+}
+
+void HeadlessHost::frame(std::vector<std::uint32_t>& out) const {
+  const SDL_Surface* s = surface_->shown;
+  if (s == nullptr) return out.clear();
+  out.resize(std::size_t(s->w) * s->h);
+  for (int y = 0; y < s->h; ++y) {
+    std::memcpy(out.data() + std::size_t(y) * s->w, static_cast<const std::uint8_t*>(s->pixels) + std::ptrdiff_t(y) * s->pitch,
+                std::size_t(s->w) * sizeof(std::uint32_t));
+  }
 }
 
 bool HeadlessHost::save_png(const std::string& path) const {

@@ -44,6 +44,9 @@ class HeadlessHost : public Host {
 
   // The frame as shown: 0xRRGGBB at a window pixel.
   std::uint32_t pixel(int x, int y) const;
+  // The whole frame as shown, row by row, as 0x..RRGGBB (the top byte means nothing), into
+  // a buffer the caller keeps: tests take thousands of frames.
+  void frame(std::vector<std::uint32_t>& out) const;
   // Saves the frame as PNG (for looking at a test by eye).
   bool save_png(const std::string& path) const;
 
