@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "app/count.h"
+#include "app/pause.h"
 #include "app_recorder.h"
 #include "harness.h"
+#include "host/sdl/sdl_painter.h"
 
 namespace {
 
@@ -93,6 +97,43 @@ TEST(AppFade, CountBegunWhileAFadeRuns) {
   EXPECT_EQ(visible, (std::vector<std::int64_t>{0, 1}));
   EXPECT_EQ(period, (std::vector<std::int64_t>{0, 100, 0}));
   expect_shown_only_from_zero(rec.writes);
+}
+
+// Work that would make a frame late is done before: the ring is decoded and scaled once the
+// first frame is up, and no picture is decoded twice however often it is set.
+TEST(AppFade, TheRingIsReadyBeforeItShowsAndNoPictureDecodesTwice) {
+  host::HeadlessHost h;
+  const auto& painter = dynamic_cast<const host::SdlPainter&>(h.painter());
+  struct Work {
+    int decodes, scales;
+    bool operator==(const Work&) const = default;
+  };
+  std::vector<Work> work;
+  const auto note = [&] { work.push_back({painter.decodes(), painter.scales()}); };
+  h.at(ms(1), note);
+  // Two long counts, each of 55 flashes, then another outcome; each fades the ring in.
+  h.at(ms(10), [&] {
+    for (const auto [month, day, period] : {std::array{12, 31, 12}, std::array{12, 31, 12}, std::array{1, 1, 1}}) {
+      app::cast_lot(month, day, period);
+      app::pause_pumping_messages(1200);
+      note();
+    }
+  });
+  EXPECT_EQ(harness::run_program(h), 0);
+  ASSERT_EQ(work.size(), 4u);
+  const auto text = [](const Work& w) {
+    return std::to_string(w.decodes) + " decoded, " + std::to_string(w.scales) + " scaled";
+  };
+  // At start: the artwork, the close button in its three states, the hand and the ring; the
+  // hand scaled to 90 by 90 and the ring to 300 by 300.
+  EXPECT_EQ(text(work[0]), text({6, 2}));
+  // The first count adds the highlight, the mark and the outcome 小吉; the highlight and the
+  // mark are scaled to the palace boxes. The fade needs nothing new.
+  EXPECT_EQ(text(work[1]), text({9, 4}));
+  // The same count again needs nothing new either.
+  EXPECT_EQ(text(work[2]), text(work[1]));
+  // Another outcome, 大安, is the one new picture.
+  EXPECT_EQ(text(work[3]), text({10, 4}));
 }
 
 }  // namespace

@@ -133,6 +133,54 @@ TEST(HeadlessPainter, DecodesNothingFromBytesThatAreNoPicture) {
   EXPECT_EQ(h.painter().decode_png(png), image);  // the same bytes, while alive, decode once
 }
 
+TEST(HeadlessPainter, APictureDecodesOnceAndScalesOncePerSize) {
+  HeadlessHost h;
+  std::string why_not;
+  ASSERT_TRUE(h.open_window(window(120, 100), why_not));
+  auto& p = dynamic_cast<host::SdlPainter&>(h.painter());
+  const auto png = assets::get("highlight.png");
+  const std::vector<std::uint8_t> elsewhere(png.begin(), png.end());
+  const host::Image* first = nullptr;
+  {
+    const auto image = p.decode_png(png);
+    ASSERT_NE(image, nullptr);
+    first = image.get();
+    EXPECT_EQ(p.decode_png(elsewhere).get(), first);  // the same bytes at another place
+    p.prepare_image(*image, 45, 70);
+    p.draw_image(*image, {0, 0, 45, 70}, 255);
+    p.draw_image(*image, {50, 0, 45, 70}, 128);
+  }
+  // Nobody holds it now, as between two flashes: it is still there.
+  const auto again = p.decode_png(png);
+  EXPECT_EQ(again.get(), first);
+  p.draw_image(*again, {0, 0, 45, 70}, 255);
+  EXPECT_EQ(p.decodes(), 1);
+  EXPECT_EQ(p.scales(), 1);
+  p.draw_image(*again, {0, 0, 30, 60}, 255);
+  p.draw_image(*again, {0, 0, 57, 110}, 255);  // its own size needs no scaling
+  EXPECT_EQ(p.scales(), 2);
+}
+
+TEST(HeadlessPainter, PicturesNobodyHoldsAreKeptWithinABudget) {
+  HeadlessHost h;
+  auto& p = dynamic_cast<host::SdlPainter&>(h.painter());
+  // Eight distinct pictures of 4 MB each: more than the painter keeps once nobody holds them.
+  std::vector<std::vector<std::uint8_t>> pngs;
+  for (std::uint32_t i = 0; i < 8; ++i) pngs.push_back(solid_png(1000, 1000, 0xFF000000 | (i * 0x1F)));
+  for (const auto& png : pngs) ASSERT_NE(p.decode_png(png), nullptr);
+  ASSERT_EQ(p.decodes(), 8);
+  EXPECT_NE(p.decode_png(pngs.back()), nullptr);  // the most recent is kept
+  EXPECT_EQ(p.decodes(), 8);
+  EXPECT_NE(p.decode_png(pngs.front()), nullptr);  // the oldest was let go
+  EXPECT_EQ(p.decodes(), 9);
+  // One that is held stays shared however many come after it.
+  const auto held = p.decode_png(pngs[1]);
+  for (const auto& png : pngs) p.decode_png(png);
+  const int decodes = p.decodes();
+  EXPECT_EQ(p.decode_png(pngs[1]), held);
+  EXPECT_EQ(p.decodes(), decodes);
+}
+
 TEST(HeadlessPainter, ScaledPictureLandsInItsRectAndShowsOncePresented) {
   HeadlessHost h;
   std::string why_not;

@@ -125,6 +125,18 @@ void WindowEx::paint(host::Painter& painter) {
   }
 }
 
+void WindowEx::prepare(host::Painter& painter) {
+  for (TitleButton b : {kMinimise, kMaximise, kClose}) {
+    const host::Rect r = button_rect(b);
+    if (r.empty()) continue;
+    for (int state : {kNormal, kHover, kPressed}) {
+      if (const host::Image* image = title_pictures_[static_cast<std::size_t>(b * 3 + state)].image(painter)) {
+        painter.prepare_image(*image, r.w, r.h);
+      }
+    }
+  }
+}
+
 void WindowEx::set_hover(int button) {
   if (button == hover_) return;
   for (int b : {hover_, button}) {

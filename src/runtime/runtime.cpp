@@ -283,6 +283,9 @@ void load_window(WindowId id) {
   }
   w.invalidate_all();
   w.paint(the_host());
+  // The first frame is up: what shows only later is decoded and scaled now, rather than in
+  // the frame that first shows it.
+  w.prepare(the_host().painter());
 }
 
 void run_message_loop() {

@@ -63,6 +63,10 @@ void Window::paint(host::Host& host) {
   host.present(area);
 }
 
+void Window::prepare(host::Painter& painter) {
+  for (const auto& c : controls_) c->prepare(painter);
+}
+
 Control* Window::topmost_at(int x, int y) const {
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     Control* c = it->get();

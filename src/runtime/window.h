@@ -36,6 +36,8 @@ class Window {
   bool needs_paint() const { return !dirty_.empty(); }
   // Draws what must be drawn again and presents it.
   void paint(host::Host& host);
+  // Lets every control get ready what it will draw later (see Control::prepare).
+  void prepare(host::Painter& painter);
 
   // Input, in window coordinates.
   void pointer_move(int x, int y);
