@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,45 @@ TEST(HeadlessClock, ClickIsMovePressReleaseAndLateInputKeepsTheClock) {
   ASSERT_TRUE(late);
   EXPECT_EQ(late->key, host::Key::Escape);
   EXPECT_EQ(h.now(), 4000);
+}
+
+TEST(HeadlessPointer, IsWhereTheLastDeliveredPointerInputPutIt) {
+  HeadlessHost h;
+  std::string why_not;
+  EXPECT_EQ(h.pointer_position(), std::nullopt);  // no window yet
+  ASSERT_TRUE(h.open_window(window(100, 80), why_not));
+  EXPECT_EQ(h.pointer_position(), std::nullopt);  // never came in
+  const auto at = [](Input::Kind kind, int x, int y) {
+    Input in;
+    in.kind = kind;
+    in.x = x;
+    in.y = y;
+    return in;
+  };
+  struct Step {
+    Input input;
+    std::optional<host::Point> then;
+  };
+  const Step steps[] = {
+      {at(Input::Kind::PointerMove, 10, 20), host::Point{10, 20}},
+      {at(Input::Kind::PointerPress, 11, 21), host::Point{11, 21}},
+      {at(Input::Kind::Wheel, 12, 22), host::Point{12, 22}},
+      {key(host::Key::Down), host::Point{12, 22}},
+      {at(Input::Kind::PointerRelease, 99, 79), host::Point{99, 79}},
+      {at(Input::Kind::PointerMove, 100, 40), std::nullopt},  // beyond the window's right edge
+      {at(Input::Kind::PointerMove, 5, 5), host::Point{5, 5}},
+      {at(Input::Kind::PointerLeave, 5, 5), std::nullopt},
+  };
+  host::Micros t = 1000;
+  for (const Step& s : steps) h.at(t++, s.input);
+  // Scripted but not yet delivered, the input has not moved the pointer.
+  EXPECT_EQ(h.pointer_position(), std::nullopt);
+  for (const Step& s : steps) {
+    ASSERT_TRUE(h.wait_input(t));
+    EXPECT_EQ(h.pointer_position(), s.then) << "after input at " << h.now();
+  }
+  h.close_window();
+  EXPECT_EQ(h.pointer_position(), std::nullopt);
 }
 
 TEST(HeadlessPainter, DecodesNothingFromBytesThatAreNoPicture) {
