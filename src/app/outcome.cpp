@@ -33,6 +33,7 @@ void show_outcome(std::int32_t n) {
 }
 
 void on_fade_timer_tick() {
+  // The box keeps its opacity at 2^30 at most, so the raised value always fits in 32 bits.
   const std::int32_t v = ring_opacity();
   const double raised = static_cast<double>(v) + FADE_STEP;
   rt::set_control_property(启动窗口, 图片框EX7, kit::kPictureOpacity, -1,

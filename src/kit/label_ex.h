@@ -22,7 +22,15 @@ class LabelEx : public rt::Control {
   static constexpr int kPadding = 6;
 
  private:
+  // The caption's lines as drawn: wrapped once for a box width and a painter, and only as many
+  // as the box can show, then kept until the caption, the box or the painter changes.
+  const std::vector<std::string>& lines(host::Painter& painter, const host::Rect& box, int line_h);
+
   rt::Value caption_;
+  std::vector<std::string> lines_;
+  bool lines_valid_ = false;
+  const host::Painter* wrapped_by_ = nullptr;
+  int wrapped_w_ = 0, wrapped_h_ = 0;
 };
 
 }  // namespace kit

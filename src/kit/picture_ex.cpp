@@ -43,7 +43,7 @@ void PictureEx::set_property(int number, int index, const rt::Value& value) {
     case kPictureOpacity: {
       if (!value.is_integer()) wrong_kind(number, value, "an integer");
       const int drawn_before = skin::clamp_opacity(opacity_);
-      opacity_ = value.integer();
+      opacity_ = std::min(value.low32(), kMaxOpacity);
       if (skin::clamp_opacity(opacity_) != drawn_before && visible() && picture_.has_bytes()) invalidate();
       return;
     }

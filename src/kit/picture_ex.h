@@ -29,7 +29,12 @@ class PictureEx : public rt::Control {
 
   std::int64_t mode_ = 0;
   skin::Picture picture_;
-  std::int64_t opacity_ = 255;
+  // Opacity is a signed 32-bit property, as the program holds it: a write keeps the low 32 bits
+  // of the integer (a 32-bit caller passes its number with the high half 0, so -5 stays -5) and
+  // holds anything above kMaxOpacity at that; a read gives back what is kept. So 275 reads back
+  // 275, and a caller that adds a step to what it read cannot leave the 32-bit range.
+  static constexpr std::int32_t kMaxOpacity = 1 << 30;
+  std::int32_t opacity_ = 255;
 };
 
 }  // namespace kit

@@ -51,7 +51,9 @@ void Window::paint(host::Host& host) {
   p.set_clip(area);
   p.clear(area);
   for (const auto& c : controls_) {
-    if (c->visible()) {
+    // A control that does not meet the area has nothing to draw in it (and one far outside the
+    // window need not work out places there).
+    if (c->visible() && !host::intersected(c->paint_area(), area).empty()) {
       p.set_clip(area);
       c->paint(p);
     }

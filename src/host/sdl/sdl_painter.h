@@ -79,6 +79,17 @@ class SdlPainter : public Painter {
 
   static std::shared_ptr<const Image> decode(std::span<const std::uint8_t> png);
   TTF_Font* font(Face face, int size_px);
+  // A long string's pieces: where each starts in the string and in pixels from the string's
+  // left, with one more entry for the end (its width).
+  struct TextLayout {
+    std::vector<std::size_t> start;
+    std::vector<int> x;
+  };
+  const TextLayout& layout(TTF_Font* font, Face face, int size_px, const std::string& text);
+  // Draws the part of an image scaled to dst that meets the clip, scaling only that part.
+  void draw_scaled_part(const Image& image, const Rect& dst, int opacity);
+  // Draws a string rendered whole (kept as a texture).
+  void draw_rendered(TTF_Font* font, Face face, int size_px, std::string text, int x, int y, Color color);
   // Blends a straight-alpha ARGB8888 surface (consumed) at x, y.
   void blit_owned(SDL_Surface* argb, int x, int y);
   // The image's texture at w by h: scaled the first time, then taken from the cache.
@@ -112,6 +123,8 @@ class SdlPainter : public Painter {
   TextureCache<std::tuple<std::uint64_t, int, int>> images_{4'000'000};
   // Rendered strings, white, by (face, size, text).
   TextureCache<std::tuple<int, int, std::string>> texts_{1'000'000};
+  // The layouts of long strings, by (face, size, text); a few at a time.
+  std::map<std::tuple<int, int, std::string>, TextLayout> layouts_;
 };
 
 }  // namespace host
