@@ -23,20 +23,20 @@ extern const std::array<Picture, 6> OUTCOME_PICTURES = {{
 }};
 
 extern const std::array<Palace, 6> PALACES = {{
-    {图片框EX1, &OUTCOME_PICTURES[0], &VERSES[0]},  // 大安, lower row, left
-    {图片框EX2, &OUTCOME_PICTURES[1], &VERSES[1]},  // 留连, upper row, left
-    {图片框EX3, &OUTCOME_PICTURES[2], &VERSES[2]},  // 速喜, upper row, middle
-    {图片框EX4, &OUTCOME_PICTURES[3], &VERSES[3]},  // 赤口, upper row, right
-    {图片框EX5, &OUTCOME_PICTURES[4], &VERSES[4]},  // 小吉, lower row, right
-    {图片框EX6, &OUTCOME_PICTURES[5], &VERSES[5]},  // 空亡, lower row, middle
+    {kDaAnBox, &OUTCOME_PICTURES[0], &VERSES[0]},
+    {kLiuLianBox, &OUTCOME_PICTURES[1], &VERSES[1]},
+    {kSuXiBox, &OUTCOME_PICTURES[2], &VERSES[2]},
+    {kChiKouBox, &OUTCOME_PICTURES[3], &VERSES[3]},
+    {kXiaoJiBox, &OUTCOME_PICTURES[4], &VERSES[4]},
+    {kKongWangBox, &OUTCOME_PICTURES[5], &VERSES[5]},
 }};
 
 void flash_palace(std::int32_t n) {
   if (n < 1 || n > 6) return;
   const rt::ControlId box = PALACES[n - 1].box;
-  rt::set_control_property(启动窗口, box, kit::kPicture, -1, HIGHLIGHT_PICTURE.value());
+  rt::set_control_property(kDivinationWindow, box, kit::kPicture, -1, HIGHLIGHT_PICTURE.value());
   pause_pumping_messages(150);
-  rt::set_control_property(启动窗口, box, kit::kPicture, -1, EMPTY_PICTURE.value());
+  rt::set_control_property(kDivinationWindow, box, kit::kPicture, -1, EMPTY_PICTURE.value());
 }
 
 }  // namespace app
