@@ -72,7 +72,7 @@ TEST(AppCount, WorkedWalks) {
     EXPECT_EQ(pictures.back().outcome, walk.outcome);
     const auto captions = rec.of(app::kVerseLabel, kit::kLabelCaption);
     ASSERT_FALSE(captions.empty());
-    EXPECT_EQ(captions.back().text, app::VERSES[walk.outcome - 1]);
+    EXPECT_EQ(captions.back().text, app::kVerses[walk.outcome - 1]);
   }
 }
 

@@ -50,7 +50,7 @@ TEST(AppReentry, ClickInsideAFlashRunsANestedCountFirst) {
     }
     EXPECT_TRUE(box_shows(app::kOutcomeBox, "outcome_1.png"));
     EXPECT_EQ(rt::get_control_property(app::kDivinationWindow, app::kVerseLabel, kit::kLabelCaption).text_bytes(),
-              app::VERSES[0]);
+              app::kVerses[0]);
   });
   EXPECT_EQ(harness::run_program(h), 0);
   EXPECT_EQ(rec.flashes(), (std::vector<int>{1, 2, 2, 3, 4, 4, 5, 6, 1,  // the outer count, up to the click
@@ -108,8 +108,8 @@ TEST(AppReentry, AStormOfClicksNestsNoDeeperThanTheBound) {
     }
     if (w.control == app::kFadeTimer && w.integer == 100) --depth;
   }
-  EXPECT_EQ(deepest, app::MAX_NESTED_COUNTS);
-  EXPECT_EQ(counts, app::MAX_NESTED_COUNTS + 1);
+  EXPECT_EQ(deepest, app::kMaxNestedCounts);
+  EXPECT_EQ(counts, app::kMaxNestedCounts + 1);
   EXPECT_EQ(depth, 0);
 }
 

@@ -101,7 +101,7 @@ TEST(AppUser, PicksCastAndSeesTheOutcome) {
     const int steps = c.month + c.day + c.period;
     // Just after the outcome, before the ring's first tick.
     h.at(ms(1000) + ms(200) * steps + ms(50), [&] {
-      EXPECT_EQ(caption(app::kVerseLabel, kit::kLabelCaption), app::VERSES[c.outcome - 1]);
+      EXPECT_EQ(caption(app::kVerseLabel, kit::kLabelCaption), app::kVerses[c.outcome - 1]);
       for (int n = 1; n <= 6; ++n) {
         const int marked = pixels(h, apptest::kPalaceBoxes[n - 1], blue);
         if (n == c.outcome) {
@@ -130,7 +130,7 @@ TEST(AppUser, ClickWithAPickMissingPrompts) {
   apptest::click_cast(h, ms(1000));
   apptest::click_cast(h, ms(1200));
   h.at(ms(1300), [&] {
-    EXPECT_EQ(caption(app::kVerseLabel, kit::kLabelCaption), app::PROMPT_TEXT);
+    EXPECT_EQ(caption(app::kVerseLabel, kit::kLabelCaption), app::kPromptText);
     EXPECT_EQ(text_lines(h, apptest::kLabel), 1);
     // Both clicks wrote the prompt and nothing else (the pointer's entry resized the picture).
     std::vector<apptest::Write> writes(rec.writes.begin() + static_cast<std::ptrdiff_t>(before), rec.writes.end());
@@ -208,7 +208,7 @@ TEST(AppUser, TheWindowAsItFirstShows) {
     EXPECT_EQ(pixels(h, apptest::kOutcomeBox, blue), 0);
     EXPECT_EQ(rt::get_control_property(app::kDivinationWindow, app::kRing, kit::kPictureVisible).integer(), 0);
     // The introduction on two lines, each list's initial text, the button's caption.
-    EXPECT_EQ(caption(app::kVerseLabel, kit::kLabelCaption), app::INTRODUCTION_TEXT);
+    EXPECT_EQ(caption(app::kVerseLabel, kit::kLabelCaption), app::kIntroductionText);
     EXPECT_EQ(text_lines(h, apptest::kLabel), 2);
     const std::pair<Box, rt::ControlId> lists[] = {
         {apptest::kMonthList, app::kMonthList},

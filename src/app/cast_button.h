@@ -6,7 +6,7 @@
 namespace app {
 
 // How many counts may run one inside another; a click at this depth does nothing.
-inline constexpr int MAX_NESTED_COUNTS = 16;
+inline constexpr int kMaxNestedCounts = 16;
 
 // The cast button, click: casts once a month, a day and a period are picked, else prompts.
 void on_cast_button_click();

@@ -36,9 +36,9 @@ void fill_lists() {
   month_index = 0;
   day_index = 0;
   period_index = 0;
-  add_items(kMonthList, MONTH_NAMES);
-  add_items(kDayList, DAY_NAMES);
-  add_items(kPeriodList, PERIOD_NAMES);
+  add_items(kMonthList, kMonthNames);
+  add_items(kDayList, kDayNames);
+  add_items(kPeriodList, kPeriodNames);
 }
 
 void on_month_list_pick() { month_index = selection_of(kMonthList); }

@@ -21,8 +21,8 @@ std::int32_t ring_opacity() {
 
 void show_outcome(std::int32_t n) {
   if (n >= 1 && n <= 6) {
-    const Palace& palace = PALACES[n - 1];
-    rt::set_control_property(kDivinationWindow, palace.box, kit::kPicture, -1, SELECTED_PICTURE.value());
+    const Palace& palace = kPalaces[n - 1];
+    rt::set_control_property(kDivinationWindow, palace.box, kit::kPicture, -1, kSelectedPicture.value());
     rt::set_control_property(kDivinationWindow, kOutcomeBox, kit::kPicture, -1, palace.outcome_picture->value());
     rt::set_control_property(kDivinationWindow, kVerseLabel, kit::kLabelCaption, -1, rt::Value::text(*palace.verse));
   }
@@ -34,7 +34,7 @@ void show_outcome(std::int32_t n) {
 
 void on_fade_timer_tick() {
   const std::int32_t v = ring_opacity();
-  const double raised = static_cast<double>(v) + FADE_STEP;
+  const double raised = static_cast<double>(v) + kFadeStep;
   rt::set_control_property(kDivinationWindow, kRing, kit::kPictureOpacity, -1,
                            opacity_value(static_cast<std::int32_t>(raised)));  // truncated toward zero
   if (ring_opacity() >= 255) {

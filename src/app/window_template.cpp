@@ -106,7 +106,7 @@ rt::WindowTemplate divination_window() {
   cs.push_back(std::move(timer));
 
   rt::ControlTemplate button = control(kCastButton, "超级按钮EX1", kit::kSuperbuttonEx, 496, 659, 130, 130);
-  button.properties = {{kit::kButtonCaption, rt::Value::text(CAST_BUTTON_CAPTION)},
+  button.properties = {{kit::kButtonCaption, rt::Value::text(kCastButtonCaption)},
                        {kit::kButtonPicture, picture("button.png")},
                        {kit::kButtonPictureWidth, 90},
                        {kit::kButtonPictureHeight, 90}};
@@ -116,12 +116,12 @@ rt::WindowTemplate divination_window() {
   cs.push_back(std::move(button));
 
   rt::ControlTemplate label = control(kVerseLabel, "标签EX1", kit::kLabelEx, 32, 796, 592, 80);
-  label.properties = {{kit::kLabelCaption, rt::Value::text(INTRODUCTION_TEXT)}};
+  label.properties = {{kit::kLabelCaption, rt::Value::text(kIntroductionText)}};
   cs.push_back(std::move(label));
 
-  cs.push_back(list(kMonthList, "组合框EX1", 571, 80, MONTH_LIST_TEXT, &on_month_list_pick));
-  cs.push_back(list(kDayList, "组合框EX2", 598, 80, DAY_LIST_TEXT, &on_day_list_pick));
-  cs.push_back(list(kPeriodList, "组合框EX3", 625, 160, PERIOD_LIST_TEXT, &on_period_list_pick));
+  cs.push_back(list(kMonthList, "组合框EX1", 571, 80, kMonthListText, &on_month_list_pick));
+  cs.push_back(list(kDayList, "组合框EX2", 598, 80, kDayListText, &on_day_list_pick));
+  cs.push_back(list(kPeriodList, "组合框EX3", 625, 160, kPeriodListText, &on_period_list_pick));
   return w;
 }
 
