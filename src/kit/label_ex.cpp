@@ -50,7 +50,7 @@ void LabelEx::set_property(int number, int index, const rt::Value& value) {
 }
 
 void LabelEx::paint(host::Painter& painter) {
-  if (!visible() || caption_.text_bytes().empty()) return;
+  if (caption_.text_bytes().empty()) return;
   const host::Rect box = rect();
   const int width = box.w - 2 * kPadding;
   std::vector<std::string> lines;

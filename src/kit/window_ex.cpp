@@ -98,7 +98,6 @@ void WindowEx::set_property(int number, int index, const rt::Value& value) {
 }
 
 void WindowEx::paint(host::Painter& painter) {
-  if (!visible()) return;
   const int opacity = skin::clamp_opacity(opacity_);
   if (const host::Image* art = background_.image(painter)) {
     painter.draw_image(*art, {0, 0, art->width(), art->height()}, opacity);
