@@ -37,12 +37,16 @@ rt::ControlTemplate window_skin() {
   rt::ControlTemplate c = control(kSkin, "窗口EX1", kit::kWindowEx, 0, 0, 48, 48);
   c.properties.push_back({kit::kSkinBackground, picture("background.png")});
   c.properties.push_back({kit::kSkinOpacity, 255});
-  // The twelve title-button pictures, index = button * 3 + state.
+  // The twelve title-button pictures, index = button * 3 + state. Only the close button's
+  // three ever show: minimise and maximise are switched off below, and the window is never
+  // maximised, so restore never shows either. The skin carries all twelve all the same,
+  // since the window was designed with its skin holding a picture for every button, and
+  // each can be read back from it.
   int index = 0;
   for (std::string_view button : {"minimize", "maximize", "restore", "close"}) {
     for (std::string_view state : {"normal", "hover", "pressed"}) {
-      c.properties.push_back(
-          {kit::kSkinTitleButtons, picture("title_" + std::string(button) + "_" + std::string(state) + ".png"), index++});
+      const std::string asset = "title_" + std::string(button) + "_" + std::string(state) + ".png";
+      c.properties.push_back({kit::kSkinTitleButtons, picture(asset), index++});
     }
   }
   c.properties.push_back({kit::kSkinMinMaxShown, false});
