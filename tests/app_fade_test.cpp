@@ -30,9 +30,9 @@ std::vector<std::int64_t> integers(const std::vector<Write>& writes) {
 void expect_shown_only_from_zero(const std::vector<Write>& writes) {
   for (std::size_t i = 0; i < writes.size(); ++i) {
     const Write& w = writes[i];
-    if (w.control != app::图片框EX7 || w.property != kit::kPictureVisible || w.integer == 0) continue;
+    if (w.control != app::kRing || w.property != kit::kPictureVisible || w.integer == 0) continue;
     ASSERT_GT(i, 0u);
-    EXPECT_EQ(writes[i - 1].control, app::图片框EX7);
+    EXPECT_EQ(writes[i - 1].control, app::kRing);
     EXPECT_EQ(writes[i - 1].property, kit::kPictureOpacity);
     EXPECT_EQ(writes[i - 1].integer, 0);
   }
@@ -47,23 +47,23 @@ TEST(AppFade, ElevenTicksToOpaqueThenStops) {
   for (int tick = 1; tick <= 14; ++tick) {
     h.at(ms(10 + 600 + 100 * tick + 50), [&] {
       read_back.push_back(
-          rt::get_control_property(app::启动窗口, app::图片框EX7, kit::kPictureOpacity).low32());
+          rt::get_control_property(app::kDivinationWindow, app::kRing, kit::kPictureOpacity).low32());
     });
   }
   h.at(ms(5000), [&] {
-    EXPECT_EQ(rt::get_control_property(app::启动窗口, app::图片框EX7, kit::kPictureOpacity).low32(), 275);
-    EXPECT_EQ(rt::get_control_property(app::启动窗口, app::时钟1, app::kTimerPeriod).low32(), 0);
+    EXPECT_EQ(rt::get_control_property(app::kDivinationWindow, app::kRing, kit::kPictureOpacity).low32(), 275);
+    EXPECT_EQ(rt::get_control_property(app::kDivinationWindow, app::kFadeTimer, app::kTimerPeriod).low32(), 0);
   });
   EXPECT_EQ(harness::run_program(h), 0);
 
-  const auto opacity = rec.of(app::图片框EX7, kit::kPictureOpacity);
+  const auto opacity = rec.of(app::kRing, kit::kPictureOpacity);
   EXPECT_EQ(integers(opacity), (std::vector<std::int64_t>{0, 25, 50, 75, 100, 125, 150, 175, 200, 225, 250, 275}));
   for (std::size_t t = 1; t < opacity.size(); ++t) {
     EXPECT_EQ(opacity[t].time - opacity[0].time, ms(100) * static_cast<Micros>(t)) << "tick " << t;
   }
-  EXPECT_EQ(integers(rec.of(app::时钟1, app::kTimerPeriod)), (std::vector<std::int64_t>{100, 0}));
-  ASSERT_FALSE(rec.of(app::时钟1, app::kTimerPeriod).empty());
-  EXPECT_EQ(rec.of(app::时钟1, app::kTimerPeriod).back().time, opacity.back().time);
+  EXPECT_EQ(integers(rec.of(app::kFadeTimer, app::kTimerPeriod)), (std::vector<std::int64_t>{100, 0}));
+  ASSERT_FALSE(rec.of(app::kFadeTimer, app::kTimerPeriod).empty());
+  EXPECT_EQ(rec.of(app::kFadeTimer, app::kTimerPeriod).back().time, opacity.back().time);
   // The read-backs: 25 .. 250, then 275 and no more ticks.
   ASSERT_EQ(read_back.size(), 14u);
   for (int tick = 1; tick <= 14; ++tick) EXPECT_EQ(read_back[tick - 1], 25 * std::min(tick, 11));
@@ -88,9 +88,9 @@ TEST(AppFade, CountBegunWhileAFadeRuns) {
   // before the second outcome starts it again from 0.
   std::vector<std::int64_t> opacity, period, visible;
   for (const Write& w : during) {
-    if (w.control == app::图片框EX7 && w.property == kit::kPictureOpacity) opacity.push_back(w.integer);
-    if (w.control == app::图片框EX7 && w.property == kit::kPictureVisible) visible.push_back(w.integer);
-    if (w.control == app::时钟1) period.push_back(w.integer);
+    if (w.control == app::kRing && w.property == kit::kPictureOpacity) opacity.push_back(w.integer);
+    if (w.control == app::kRing && w.property == kit::kPictureVisible) visible.push_back(w.integer);
+    if (w.control == app::kFadeTimer) period.push_back(w.integer);
   }
   EXPECT_EQ(opacity, (std::vector<std::int64_t>{100, 125, 150, 175, 200, 225, 250, 275,  // hidden
                                                 0, 25, 50, 75, 100, 125, 150, 175, 200, 225, 250, 275}));

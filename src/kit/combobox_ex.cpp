@@ -287,7 +287,6 @@ void ComboboxEx::grab_lost() { close(); }
 // --- Drawing ---
 
 void ComboboxEx::paint(host::Painter& painter) {
-  if (!visible()) return;
   const host::Rect box = rect();
   skin::ClipScope clip(painter, box);
   skin::bordered_box(painter, box, 4, open_ ? skin::kBorderActive : skin::kBorder,

@@ -72,7 +72,7 @@ const std::vector<std::string>& LabelEx::lines(host::Painter& painter, const hos
 }
 
 void LabelEx::paint(host::Painter& painter) {
-  if (!visible() || caption_.text_bytes().empty()) return;
+  if (caption_.text_bytes().empty()) return;
   const host::Rect box = rect();
   const int line_h = painter.line_height(host::Face::Hei, kTextSize) + 4;
   const std::vector<std::string>& lines = this->lines(painter, box, line_h);

@@ -48,7 +48,7 @@ class Control {
   virtual Value get_property(int number, int index);
   virtual void set_property(int number, int index, const Value& value);
 
-  // Drawing, in window coordinates, clipped by the caller.
+  // Drawing, in window coordinates, clipped by the caller; the window draws only visible controls.
   virtual void paint(host::Painter& painter);
   // Where paint() draws; what invalidate() asks to draw again.
   virtual host::Rect paint_area() const { return rect_; }

@@ -36,7 +36,6 @@ class SdlHost : public Host {
  private:
   std::optional<Input> translate(const SDL_Event& event);
   void attach_surface();
-  // Reports that the window cannot be opened and ends the process with -1.
 
   SdlPainter painter_;
   SDL_Window* window_ = nullptr;
