@@ -231,7 +231,7 @@ void BM_WalkAndFadeRealClock(benchmark::State& state) {
     TimedHost h(*inner, !window);
     std::vector<std::pair<host::Micros, std::int64_t>> opacity;  // (time, value) of the ring
     rt::set_write_observer([&](rt::WindowId, rt::ControlId c, int property, const rt::Value& v) {
-      if (c == app::图片框EX7 && property == kit::kPictureOpacity) opacity.emplace_back(h.now(), v.integer());
+      if (c == app::kRing && property == kit::kPictureOpacity) opacity.emplace_back(h.now(), v.integer());
     });
     double walk_cpu = 0;
     h.scenario = [&] {

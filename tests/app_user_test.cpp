@@ -271,8 +271,8 @@ TEST(AppUser, AfterACountTheHandFollowsThePointer) {
     h.at(ms(3000), [&] {
       EXPECT_EQ(rec.marks(), std::vector<int>{1});
       const std::int64_t size = c.picture_widths.back();
-      EXPECT_EQ(rt::get_control_property(app::启动窗口, app::超级按钮EX1, kit::kButtonPictureWidth).integer(), size);
-      EXPECT_EQ(rt::get_control_property(app::启动窗口, app::超级按钮EX1, kit::kButtonPictureHeight).integer(), size);
+      EXPECT_EQ(rt::get_control_property(app::kDivinationWindow, app::kCastButton, kit::kButtonPictureWidth).integer(), size);
+      EXPECT_EQ(rt::get_control_property(app::kDivinationWindow, app::kCastButton, kit::kButtonPictureHeight).integer(), size);
       // At rest the hand is drawn as it was before the pointer ever came near.
       const auto now = frame(h, b);
       int differing = 0;
@@ -287,7 +287,7 @@ TEST(AppUser, AfterACountTheHandFollowsThePointer) {
     std::vector<std::int64_t> widths;
     for (std::size_t i = writes_before_click; i < rec.writes.size(); ++i) {
       const apptest::Write& w = rec.writes[i];
-      if (w.control == app::超级按钮EX1 && w.property == kit::kButtonPictureWidth) widths.push_back(w.integer);
+      if (w.control == app::kCastButton && w.property == kit::kButtonPictureWidth) widths.push_back(w.integer);
     }
     EXPECT_EQ(widths, c.picture_widths);
   }

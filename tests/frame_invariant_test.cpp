@@ -63,7 +63,7 @@ TEST(FrameInvariant, TheScrollThumbShowsItsPressAndItsRelease) {
   for (const Input& in : inputs) {
     h.at(t, in);
     h.at(t, [&h, what = describe(in)] {
-      const auto d = harness::against_full_repaint(h, app::启动窗口);
+      const auto d = harness::against_full_repaint(h, app::kDivinationWindow);
       EXPECT_EQ(d.pixels, 0) << "after " << what << ": " << d.text();
     });
     t += ms(20);
@@ -91,7 +91,7 @@ class RandomUser {
   bool chance(int percent) { return pick(100) < percent; }
 
   static kit::ComboboxEx* list(rt::ControlId id) {
-    return dynamic_cast<kit::ComboboxEx*>(rt::find_control(app::启动窗口, id));
+    return dynamic_cast<kit::ComboboxEx*>(rt::find_control(app::kDivinationWindow, id));
   }
   static const Box& box_of(int i) {
     static const Box boxes[] = {apptest::kMonthList, apptest::kDayList, apptest::kPeriodList};
@@ -99,7 +99,7 @@ class RandomUser {
   }
   // The open list, 0 to 2, or -1.
   static int open_list() {
-    const rt::ControlId ids[] = {app::组合框EX1, app::组合框EX2, app::组合框EX3};
+    const rt::ControlId ids[] = {app::kMonthList, app::kDayList, app::kPeriodList};
     for (int i = 0; i < 3; ++i) {
       const kit::ComboboxEx* l = list(ids[i]);
       if (l != nullptr && l->is_open()) return i;
@@ -246,7 +246,7 @@ class RandomUser {
 
   void check(const std::string& what, bool last) {
     ++checked;
-    const auto d = harness::against_full_repaint(h_, app::启动窗口);
+    const auto d = harness::against_full_repaint(h_, app::kDivinationWindow);
     EXPECT_EQ(d.pixels, 0) << "input " << checked << ", " << what << ": " << d.text();
     if (last) next_gesture(ms(between(1, 300)));
   }
