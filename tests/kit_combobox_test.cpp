@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame_check.h"
 #include "harness.h"
 #include "kit/combobox_ex.h"
 #include "kit/kit.h"
@@ -26,6 +27,7 @@ constexpr int kListX = 20, kListW = 100, kListH = 25;
 struct Seen {
   std::vector<std::int64_t> picks;  // property 8 as each picked event ran
   int button_clicks = 0;
+  std::vector<std::string> button_hover;  // "enter" and "leave", in order
   int items = 31;
   bool open_late = false;  // the window was still open at the late probe
 };
@@ -50,15 +52,20 @@ void fill_list() {
 
 void on_pick() { g.picks.push_back(rt::get_control_property(kWin, kList, kit::kComboSelection).integer()); }
 void on_button() { ++g.button_clicks; }
+void on_button_enter(std::int32_t, std::int32_t) { g.button_hover.push_back("enter"); }
+void on_button_leave(std::int32_t, std::int32_t) { g.button_hover.push_back("leave"); }
 
 // A window with the list at list_top and a picture button at the bottom right.
-rt::TemplateSet window_with_list(int list_top) {
+rt::TemplateSet window_with_list(int list_top, int window_height = kWinH) {
   rt::ControlTemplate list{kList, "组合框EX1", std::string(kit::kComboboxEx), kListX, list_top, kListW, kListH,
                            {{kit::kComboText, rt::Value::text("Day")}}, {{kit::kComboPicked, rt::handler(on_pick)}}};
   rt::ControlTemplate button{kButton, "超级按钮EX1", std::string(kit::kSuperbuttonEx), 150, 340, 60, 40,
-                             {}, {{kit::kButtonClick, rt::handler(on_button)}}};
+                             {},
+                             {{kit::kButtonClick, rt::handler(on_button)},
+                              {kit::kButtonEnter, rt::handler(on_button_enter)},
+                              {kit::kButtonLeave, rt::handler(on_button_leave)}}};
   // The list lies on top.
-  return harness::one_window(kWin, kWinW, kWinH, {button, list}, {{rt::kWindowCreated, rt::handler(fill_list)}});
+  return harness::one_window(kWin, kWinW, window_height, {button, list}, {{rt::kWindowCreated, rt::handler(fill_list)}});
 }
 
 Input key(host::Key k, unsigned modifiers = 0) {
@@ -166,6 +173,56 @@ TEST_F(ComboboxTest, AClickElsewhereOnlyClosesTheList) {
   EXPECT_EQ(harness::run_window(h, set), 0);
   EXPECT_EQ(g.button_clicks, 1);
   EXPECT_EQ(g.picks, (std::vector<std::int64_t>{3}));
+}
+
+TEST_F(ComboboxTest, AListClosedByAKeyHandsThePointerToWhatLiesBeneath) {
+  const auto set = window_with_list(20);
+  Input move;
+  move.kind = Input::Kind::PointerMove;
+  move.x = 180;
+  move.y = 360;
+  h.click_at(ms(10), 50, 30);
+  h.at(ms(20), move);  // onto the button while the open list holds the pointer
+  h.at(ms(30), [] { EXPECT_TRUE(g.button_hover.empty()); });
+  h.at(ms(40), key(host::Key::Escape));
+  h.at(ms(50), [] { EXPECT_EQ(g.button_hover, std::vector<std::string>{"enter"}); });
+  move.x = 10;
+  h.at(ms(60), move);
+  EXPECT_EQ(harness::run_window(h, set), 0);
+  EXPECT_EQ(g.button_hover, (std::vector<std::string>{"enter", "leave"}));
+  EXPECT_TRUE(g.picks.empty());
+}
+
+// Writes and added items while the list is open: the open list shows them at once, as a full
+// repaint would. In a window 600 high the list of 9 items at 360 just fits below its box; a
+// 10th moves it above.
+TEST_F(ComboboxTest, AnOpenListShowsWhatIsDoneToItAtOnce) {
+  struct Case {
+    const char* what;
+    void (*change)();
+  };
+  static const Case cases[] = {
+      {"selection", [] { rt::set_control_property(kWin, kList, kit::kComboSelection, -1, rt::Value(4)); }},
+      {"left", [] { rt::set_control_property(kWin, kList, rt::kPropLeft, -1, rt::Value(60)); }},
+      {"width", [] { rt::set_control_property(kWin, kList, rt::kPropWidth, -1, rt::Value(140)); }},
+      {"item added", [] {
+         rt::call_library_command(kit::kLibraryName, kit::kAddItemCommand,
+                                  {rt::ControlRef{kWin, kList}, rt::TextArg{"more"}, rt::Omitted{}, rt::Omitted{},
+                                   rt::Omitted{}});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g = Seen{};
+    g.items = 9;
+    host::HeadlessHost host;
+    const auto set = window_with_list(360, 600);
+    host.click_at(ms(10), kListX + 30, 370);
+    host.at(ms(20), [] { ASSERT_TRUE(dynamic_cast<ComboboxEx*>(rt::find_control(kWin, kList))->is_open()); });
+    host.at(ms(20), c.change);
+    host.at(ms(21), [&host] { EXPECT_EQ(harness::against_full_repaint(host, kWin).text(), harness::FrameDifference{}.text()); });
+    EXPECT_EQ(harness::run_window(host, set), 0);
+  }
 }
 
 TEST_F(ComboboxTest, AddItemAppendsOrInsertsAtAOneBasedPosition) {

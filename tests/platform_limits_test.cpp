@@ -312,11 +312,11 @@ TEST(AppFade, AnyOpacityWrittenDuringAFadeStillEndsIt) {
     h.at(ms(10), [] { app::cast_lot(1, 1, 1); });
     // The count of 1, 1, 1 takes 600 ms; the fade ticks every 100 ms from then.
     h.at(ms(10 + 600 + 250), [&] {
-      rt::set_control_property(app::启动窗口, app::图片框EX7, kit::kPictureOpacity, -1, c.written);
+      rt::set_control_property(app::kDivinationWindow, app::kRing, kit::kPictureOpacity, -1, c.written);
     });
     h.at(ms(10000), [&] {
-      opacity = rt::get_control_property(app::启动窗口, app::图片框EX7, kit::kPictureOpacity).low32();
-      period = rt::get_control_property(app::启动窗口, app::时钟1, app::kTimerPeriod).integer();
+      opacity = rt::get_control_property(app::kDivinationWindow, app::kRing, kit::kPictureOpacity).low32();
+      period = rt::get_control_property(app::kDivinationWindow, app::kFadeTimer, app::kTimerPeriod).integer();
     });
     EXPECT_EQ(harness::run_program(h), 0);
     EXPECT_EQ(opacity, c.ends_at);

@@ -100,6 +100,9 @@ class Painter {
 
   // Draws the whole image scaled to dst, smoothly, at opacity 0..255 (values outside are clamped).
   virtual void draw_image(const Image& image, const Rect& dst, int opacity) = 0;
+  // Makes the image ready to be drawn at w by h, so that the frame that first shows it costs
+  // no more than any other (for a picture that shows only later).
+  virtual void prepare_image(const Image& image, int w, int h) = 0;
 
   // Text is UTF-8. size_px is the font's pixel size; y is the top of the line box. A string
   // is measured and drawn as its first kMaxTextBytes bytes (whole characters), and only what

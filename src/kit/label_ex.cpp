@@ -72,7 +72,6 @@ const std::vector<std::string>& LabelEx::lines(host::Painter& painter, const hos
 }
 
 void LabelEx::paint(host::Painter& painter) {
-  if (!visible()) return;
   const host::Rect box = rect();
   skin::panel(painter, box);
   if (caption_.text_bytes().empty()) return;

@@ -56,8 +56,21 @@ void PictureEx::paint(host::Painter& painter) {
   if (!shows()) return;
   const host::Image* image = picture_.image(painter);
   if (image == nullptr) return;
+  skin::ClipScope clip(painter, rect());
+  painter.draw_image(*image, picture_rect(*image), skin::clamp_opacity(opacity_));
+}
+
+void PictureEx::prepare(host::Painter& painter) {
+  if (!picture_.has_bytes()) return;
+  if (const host::Image* image = picture_.image(painter)) {
+    const host::Rect dst = picture_rect(*image);
+    painter.prepare_image(*image, dst.w, dst.h);
+  }
+}
+
+host::Rect PictureEx::picture_rect(const host::Image& image) const {
   const host::Rect box = rect();
-  const int iw = image->width(), ih = image->height();
+  const int iw = image.width(), ih = image.height();
   host::Rect dst = box;
   if (mode_ == 0) {
     dst = {box.x, box.y, iw, ih};
@@ -72,8 +85,7 @@ void PictureEx::paint(host::Painter& painter) {
     dst = {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
   }
   // Any other mode stretches, as mode 1 does.
-  skin::ClipScope clip(painter, box);
-  painter.draw_image(*image, dst, skin::clamp_opacity(opacity_));
+  return dst;
 }
 
 }  // namespace kit

@@ -14,6 +14,8 @@ class PictureEx : public rt::Control {
   rt::Value get_property(int number, int index) override;
   void set_property(int number, int index, const rt::Value& value) override;
   void paint(host::Painter& painter) override;
+  // The picture, hidden or not, decoded and scaled to the size it is drawn at.
+  void prepare(host::Painter& painter) override;
   bool hit(int, int) const override { return false; }
   // In a shaped window the box keeps the shape of the picture it has when the window opens.
   host::Rect solid_area() const override { return picture_.has_bytes() ? rect() : host::Rect{}; }
@@ -22,6 +24,8 @@ class PictureEx : public rt::Control {
  private:
   // Whether anything of the picture can show now.
   bool shows() const { return visible() && picture_.has_bytes() && skin::clamp_opacity(opacity_) > 0; }
+  // Where the image is drawn, by the display mode.
+  host::Rect picture_rect(const host::Image& image) const;
 
   std::int64_t mode_ = 0;
   skin::Picture picture_;

@@ -54,7 +54,6 @@ void SuperbuttonEx::set_property(int number, int index, const rt::Value& value) 
 }
 
 void SuperbuttonEx::paint(host::Painter& painter) {
-  if (!visible()) return;
   const host::Rect box = rect();
   skin::ClipScope clip(painter, box);
   skin::panel(painter, box);

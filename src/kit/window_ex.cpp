@@ -98,7 +98,6 @@ void WindowEx::set_property(int number, int index, const rt::Value& value) {
 }
 
 void WindowEx::paint(host::Painter& painter) {
-  if (!visible()) return;
   const int opacity = skin::clamp_opacity(opacity_);
   if (const host::Image* art = background_.image(painter)) {
     painter.draw_image(*art, {0, 0, art->width(), art->height()}, opacity);
@@ -106,7 +105,8 @@ void WindowEx::paint(host::Painter& painter) {
   for (TitleButton b : {kMinimise, kMaximise, kClose}) {
     const host::Rect r = button_rect(b);
     if (r.empty()) continue;
-    const int state = pressed_ == b && hover_ == b ? kPressed : hover_ == b ? kHover : kNormal;
+    int state = kNormal;
+    if (hover_ == b) state = pressed_ == b ? kPressed : kHover;
     skin::Picture& picture = title_pictures_[static_cast<std::size_t>(b * 3 + state)];
     if (const host::Image* image = picture.image(painter)) {
       painter.draw_image(*image, r, opacity);
@@ -121,6 +121,18 @@ void WindowEx::paint(host::Painter& painter) {
       };
       bar(cx - a, cy - a, cx + a, cy + a, t, -t);
       bar(cx + a, cy - a, cx - a, cy + a, t, t);
+    }
+  }
+}
+
+void WindowEx::prepare(host::Painter& painter) {
+  for (TitleButton b : {kMinimise, kMaximise, kClose}) {
+    const host::Rect r = button_rect(b);
+    if (r.empty()) continue;
+    for (int state : {kNormal, kHover, kPressed}) {
+      if (const host::Image* image = title_pictures_[static_cast<std::size_t>(b * 3 + state)].image(painter)) {
+        painter.prepare_image(*image, r.w, r.h);
+      }
     }
   }
 }

@@ -48,12 +48,15 @@ class Control {
   virtual Value get_property(int number, int index);
   virtual void set_property(int number, int index, const Value& value);
 
-  // Drawing, in window coordinates, clipped by the caller.
+  // Drawing, in window coordinates, clipped by the caller; the window draws only visible controls.
   virtual void paint(host::Painter& painter);
   // Where paint() draws; what invalidate() asks to draw again.
   virtual host::Rect paint_area() const { return rect_; }
   // Drawn after every control (an open drop-down list, for one).
   virtual void paint_overlay(host::Painter&) {}
+  // Gets ready what the control may draw later but has not drawn yet (a hidden picture), once
+  // the window's first frame is up, so that the frame that first shows it is not late.
+  virtual void prepare(host::Painter&) {}
 
   // Whether the point (window coordinates) belongs to the control for the pointer.
   virtual bool hit(int x, int y) const;

@@ -216,6 +216,13 @@ host::Host& current_host() { return the_host(); }
 
 void set_write_observer(WriteObserver o) { observer() = std::move(o); }
 
+void repaint_window(WindowId id) {
+  Window* w = find_window(id);
+  if (w == nullptr) return;
+  w->invalidate_all();
+  w->paint(the_host());
+}
+
 void start_runtime() {
   State& s = state();
   s.templates = s.app.read_templates ? s.app.read_templates() : nullptr;
@@ -276,6 +283,9 @@ void load_window(WindowId id) {
   }
   w.invalidate_all();
   w.paint(the_host());
+  // The first frame is up: what shows only later is decoded and scaled now, rather than in
+  // the frame that first shows it.
+  w.prepare(the_host().painter());
 }
 
 void run_message_loop() {

@@ -74,6 +74,9 @@ int run_application(const Application& app);
 // --- For tests and measurements: every property write, as it happens ---
 using WriteObserver = std::function<void(WindowId, ControlId, int property, const Value&)>;
 void set_write_observer(WriteObserver observer);
+// Draws the whole window afresh and presents it, as an expose does; nothing when the window
+// is not loaded. What is shown before must equal what this shows.
+void repaint_window(WindowId window);
 
 // The host the running program uses (for the libraries).
 host::Host& current_host();

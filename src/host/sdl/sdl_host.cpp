@@ -333,6 +333,20 @@ std::optional<Input> SdlHost::wait_input(Micros deadline) {
   }
 }
 
+std::optional<Point> SdlHost::pointer_position() {
+  if (window_ == nullptr) return std::nullopt;
+  // Bring SDL's idea of the pointer up to date with what the display has sent meanwhile.
+  SDL_PumpEvents();
+  if (SDL_GetMouseFocus() != window_) return std::nullopt;
+  Point p;
+  SDL_GetMouseState(&p.x, &p.y);
+  // While a button is held SDL keeps the focus and reports places beyond the window.
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (!Rect{0, 0, w, h}.contains(p.x, p.y)) return std::nullopt;
+  return p;
+}
+
 void SdlHost::error_box(std::string_view title, std::string_view text) {
   const std::string t(title), m(text);
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, t.c_str(), m.c_str(), window_);

@@ -28,6 +28,7 @@ class SdlHost : public Host {
   void close_window() override;
   Painter& painter() override { return painter_; }
   void present(const Rect& area) override;
+  std::optional<Point> pointer_position() override;
   void error_box(std::string_view title, std::string_view text) override;
 
   // Whether the open window took the artwork's shape (false: a plain dark rectangle).
@@ -42,7 +43,6 @@ class SdlHost : public Host {
   // Opens the window on the desktop's 32-bit visual when a compositing manager runs; false,
   // with nothing opened, otherwise.
   bool open_see_through(int w, int h, std::uint32_t flags);
-  // Reports that the window cannot be opened and ends the process with -1.
 
   SdlPainter painter_;
   SDL_Window* window_ = nullptr;

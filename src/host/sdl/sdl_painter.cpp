@@ -271,19 +271,48 @@ SDL_Surface* SdlPainter::pixels_of(const Image& image) {
 
 std::shared_ptr<const Image> SdlPainter::decode_png(std::span<const std::uint8_t> png) {
   if (png.empty()) return nullptr;
-  // The program sets the same built-in pictures again and again (and the window's shape is
-  // its artwork): a picture that is still alive is shared rather than decoded anew.
-  const std::size_t hash = std::hash<std::string_view>{}(
-      std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-  std::erase_if(decoded_, [](const Decoded& d) { return d.image.expired(); });
-  for (const Decoded& d : decoded_) {
-    if (d.data == png.data() && d.size == png.size() && d.hash == hash) {
-      if (auto alive = d.image.lock()) return alive;
+  const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+  const std::size_t hash = std::hash<std::string_view>{}(bytes);
+  for (auto it = decoded_.begin(); it != decoded_.end(); ++it) {
+    if (it->hash != hash || it->bytes != bytes) continue;
+    std::shared_ptr<const Image> image = it->image.lock();
+    if (image == nullptr) {
+      decoded_.erase(it);
+      break;
     }
+    decoded_.splice(decoded_.begin(), decoded_, it);
+    if (it->kept == nullptr) {
+      it->kept = image;
+      decoded_kept_ += it->cost;
+    }
+    trim_decoded();
+    return image;
   }
+  ++decodes_;
   auto image = decode(png);
-  if (image != nullptr) decoded_.push_back({png.data(), png.size(), hash, image});
+  if (image == nullptr) return nullptr;
+  Decoded d;
+  d.bytes = bytes;
+  d.hash = hash;
+  d.image = image;
+  d.kept = image;
+  d.cost = std::int64_t(image->width()) * image->height() * 4 + std::int64_t(bytes.size());
+  decoded_kept_ += d.cost;
+  decoded_.push_front(std::move(d));
+  trim_decoded();
   return image;
+}
+
+void SdlPainter::trim_decoded() {
+  for (auto it = decoded_.end(); it != decoded_.begin();) {
+    --it;
+    if (decoded_kept_ > kDecodedBudget && it->kept != nullptr) {
+      it->kept.reset();
+      decoded_kept_ -= it->cost;
+    }
+    // Nobody holds it any more: the next use decodes it anew.
+    if (it->kept == nullptr && it->image.expired()) it = decoded_.erase(it);
+  }
 }
 
 std::shared_ptr<const Image> SdlPainter::decode(std::span<const std::uint8_t> png) {
@@ -410,21 +439,37 @@ void SdlPainter::draw_image(const Image& image, const Rect& dst, int opacity) {
   opacity = std::clamp(opacity, 0, 255);
   if (img == nullptr || opacity == 0 || dst.empty() || renderer_ == nullptr) return;
   if (intersected(dst, clip_).empty()) return;
-  const SDL_Rect to{dst.x, dst.y, dst.w, dst.h};
   const bool native = dst.w == img->width() && dst.h == img->height();
   if (!native && std::int64_t(dst.w) * dst.h > kMaxScaledPixels) return draw_scaled_part(*img, dst, opacity);
-  const auto key = std::make_tuple(img->serial, native ? img->width() : dst.w, native ? img->height() : dst.h);
-  SDL_Texture* t = images_.find(key);
-  if (t == nullptr) {
-    SDL_Surface* scaled = native ? nullptr : resample(img->surface, dst.w, dst.h);
-    t = SDL_CreateTextureFromSurface(renderer_, scaled != nullptr ? scaled : img->surface);
-    if (scaled != nullptr) SDL_FreeSurface(scaled);
-    if (t == nullptr) return;
-    images_.put(key, t, std::int64_t(std::get<1>(key)) * std::get<2>(key));
-  }
+  SDL_Texture* t = texture_at(image, dst.w, dst.h);
+  if (t == nullptr) return;
+  const SDL_Rect to{dst.x, dst.y, dst.w, dst.h};
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(t, Uint8(opacity));
   SDL_RenderCopy(renderer_, t, nullptr, &to);
+}
+
+void SdlPainter::prepare_image(const Image& image, int w, int h) {
+  if (w > 0 && h > 0 && renderer_ != nullptr) texture_at(image, w, h);
+}
+
+SDL_Texture* SdlPainter::texture_at(const Image& image, int w, int h) {
+  const auto* img = dynamic_cast<const SdlImage*>(&image);
+  if (img == nullptr) return nullptr;
+  const bool native = w == img->width() && h == img->height();
+  // Larger copies are not kept: only their shown part is ever scaled (draw_scaled_part).
+  if (!native && std::int64_t(w) * h > kMaxScaledPixels) return nullptr;
+  const auto key = std::make_tuple(img->serial, native ? img->width() : w, native ? img->height() : h);
+  SDL_Texture* t = images_.find(key);
+  if (t == nullptr) {
+    SDL_Surface* scaled = native ? nullptr : resample(img->surface, w, h);
+    if (scaled != nullptr) ++scales_;
+    t = SDL_CreateTextureFromSurface(renderer_, scaled != nullptr ? scaled : img->surface);
+    if (scaled != nullptr) SDL_FreeSurface(scaled);
+    if (t == nullptr) return nullptr;
+    images_.put(key, t, std::int64_t(std::get<1>(key)) * std::get<2>(key));
+  }
+  return t;
 }
 
 void SdlPainter::draw_scaled_part(const Image& image, const Rect& dst, int opacity) {

@@ -43,6 +43,10 @@ class SdlPainter : public Painter {
   void set_ground(Color ground) { ground_ = ground; }
   // The straight-alpha ARGB8888 pixels of an image this painter decoded (owned by the image).
   static SDL_Surface* pixels_of(const Image& image);
+  // How often the decoder ran, and how often a picture was scaled, since the painter was
+  // made (for tests and measurements).
+  int decodes() const { return decodes_; }
+  int scales() const { return scales_; }
 
   std::shared_ptr<const Image> decode_png(std::span<const std::uint8_t> png) override;
   void set_clip(const Rect& clip) override;
@@ -53,6 +57,7 @@ class SdlPainter : public Painter {
   void fill_rounded(const Rect& area, int radius, Color color) override;
   void fill_triangle(float x0, float y0, float x1, float y1, float x2, float y2, Color color) override;
   void draw_image(const Image& image, const Rect& dst, int opacity) override;
+  void prepare_image(const Image& image, int w, int h) override;
   int text_width(Face face, int size_px, std::string_view utf8) override;
   int line_height(Face face, int size_px) override;
   void draw_text(Face face, int size_px, std::string_view utf8, int x, int y, Color color) override;
@@ -93,14 +98,26 @@ class SdlPainter : public Painter {
   void draw_rendered(TTF_Font* font, Face face, int size_px, std::string text, int x, int y, Color color);
   // Blends a straight-alpha ARGB8888 surface (consumed) at x, y.
   void blit_owned(SDL_Surface* argb, int x, int y);
+  // The image's texture at w by h: scaled the first time, then taken from the cache.
+  SDL_Texture* texture_at(const Image& image, int w, int h);
+  // Lets go of the least recently used pictures kept beyond the budget.
+  void trim_decoded();
 
-  // Pictures decoded and still alive, by their bytes: the same bytes decode once.
+  // Pictures decoded, by their bytes (wherever the bytes lie): the same bytes decode once and
+  // every holder shares the one image. The most recently used are kept even while nobody
+  // holds them, within a budget, since the program sets the same pictures again and again
+  // (a flash every 200 ms, each clearing its box before the next).
   struct Decoded {
-    const std::uint8_t* data;
-    std::size_t size, hash;
+    std::string bytes;
+    std::size_t hash = 0;
     std::weak_ptr<const Image> image;
+    std::shared_ptr<const Image> kept;  // while within the budget
+    std::int64_t cost = 0;              // bytes kept: the pixels and the PNG
   };
-  std::vector<Decoded> decoded_;
+  std::list<Decoded> decoded_;  // most recently used first
+  std::int64_t decoded_kept_ = 0;
+  static constexpr std::int64_t kDecodedBudget = 16 << 20;
+  int decodes_ = 0, scales_ = 0;
 
   SDL_Surface* scratch_ = nullptr;
   SDL_Surface* target_ = nullptr;
