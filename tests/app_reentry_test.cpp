@@ -67,11 +67,10 @@ TEST(AppReentry, ClickInsideAFlashRunsANestedCountFirst) {
 TEST(AppReentry, ClosingDuringACountEndsAtOnce) {
   host::HeadlessHost h;
   Recorder rec(h);
-  static int exit_calls;
-  exit_calls = 0;
+  int exit_calls = 0;
   pick_all(h, 12, 31, 12);
   // The program's exit routine does nothing that can be seen: count its calls instead.
-  h.at(ms(500), [] { rt::register_exit_routine([] { ++exit_calls; }); });
+  h.at(ms(500), [&exit_calls] { rt::register_exit_routine([&exit_calls] { ++exit_calls; }); });
   apptest::click_cast(h, ms(1000));
   apptest::key_at(h, ms(1000) + ms(500), host::Key::Escape);
   std::size_t writes_at_close = 0;

@@ -163,8 +163,6 @@ TEST(Pictures, TooLargeOrNotPngLeaveTheBoxEmpty) {
 // --- Button picture size ---
 
 void on_no_event() { ADD_FAILURE() << "a control out of reach raised an event"; }
-int g_clicks = 0;
-void on_click() { ++g_clicks; }
 
 TEST(SuperbuttonEx, PictureSizeIsHeldAtTheLargestPicture) {
   // The button covers 50..179 each way; its caption is empty, so the picture alone shows.
@@ -209,10 +207,6 @@ TEST(SuperbuttonEx, PictureSizeIsHeldAtTheLargestPicture) {
 
 // --- Timer period ---
 
-std::vector<host::Micros> g_ticks;
-host::HeadlessHost* g_host = nullptr;
-void on_tick() { g_ticks.push_back(g_host->now()); }
-
 TEST(Timer, PeriodIsHeldAtItsLongest) {
   constexpr std::int64_t kMax = rt::kTimerMaxPeriod;
   constexpr std::int64_t kNone = -1;
@@ -232,11 +226,11 @@ TEST(Timer, PeriodIsHeldAtItsLongest) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.first << " then " << c.second);
+    host::HeadlessHost h;
+    std::vector<host::Micros> ticks;
+    const auto on_tick = [&] { ticks.push_back(h.now()); };
     rt::ControlTemplate timer = control(1, rt::kTimerType, {0, 0, 32, 32}, {}, {{rt::kTimerTick, rt::handler(on_tick)}});
     const auto templates = window(60, 60, {timer});
-    host::HeadlessHost h;
-    g_host = &h;
-    g_ticks.clear();
     std::int64_t reads = -1;
     h.at(ms(10), [&] { set(1, rt::kTimerPeriod, c.first); });
     if (c.second != kNone) h.at(ms(20), [&] { set(1, rt::kTimerPeriod, c.second); });
@@ -246,9 +240,9 @@ TEST(Timer, PeriodIsHeldAtItsLongest) {
     EXPECT_EQ(harness::run_window(h, templates), 0);
     EXPECT_EQ(reads, c.reads);
     if (c.tick_ms == kNone) {
-      EXPECT_TRUE(g_ticks.empty());
+      EXPECT_TRUE(ticks.empty());
     } else {
-      EXPECT_EQ(g_ticks, std::vector<host::Micros>{ms(c.tick_ms)});
+      EXPECT_EQ(ticks, std::vector<host::Micros>{ms(c.tick_ms)});
     }
   }
 }
@@ -371,16 +365,16 @@ TEST(Controls, MovedToTheEndsOfIntDrawOnlyWhereTheyMeetTheWindow) {
   const auto red = solid(20, 20, 0xFFC03020);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.place.x << "," << c.place.y << " " << c.place.w << "x" << c.place.h);
+    int clicks = 0;
     const auto templates = window(
         100, 80,
         {control(1, kit::kPictureEx, {0, 0, 10, 10}, {{kit::kPictureMode, 1}, {kit::kPicture, picture(red)}}),
          control(2, kit::kSuperbuttonEx, {0, 0, 10, 10},
                  {{kit::kButtonCaption, rt::Value::text("cast")}, {kit::kButtonPicture, picture(red)}},
-                 {{kit::kButtonClick, rt::handler(on_click)}}),
+                 {{kit::kButtonClick, rt::handler([&clicks] { ++clicks; })}}),
          control(3, kit::kLabelEx, {0, 0, 10, 10}, {{kit::kLabelCaption, rt::Value::text("a label")}})});
     host::HeadlessHost h;
     std::uint32_t centre = 0;
-    g_clicks = 0;
     h.at(ms(10), [&] {
       for (int id : {1, 2, 3}) {
         // Moved far first, so that no step between lies on the window.
@@ -400,7 +394,7 @@ TEST(Controls, MovedToTheEndsOfIntDrawOnlyWhereTheyMeetTheWindow) {
     h.at(ms(40), [&] { centre = h.pixel(50, 40); });
     EXPECT_EQ(harness::run_window(h, templates), 0);
     EXPECT_TRUE(h.error_boxes().empty());
-    EXPECT_EQ(g_clicks, c.meets ? 1 : 0);
+    EXPECT_EQ(clicks, c.meets ? 1 : 0);
     if (c.meets) {
       EXPECT_NE(centre, kGround);  // the picture, under the button's glow
     } else {

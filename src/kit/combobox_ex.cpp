@@ -42,20 +42,10 @@ rt::Value ComboboxEx::get_property(int number, int index) {
 void ComboboxEx::set_property(int number, int index, const rt::Value& value) {
   switch (number) {
     case kComboSelection:
-      if (!value.is_integer()) wrong_kind(number, value, "an integer");
-      if (value.integer() != selection_) {
-        selection_ = value.integer();
-        invalidate();
-        if (open_) invalidate(list_rect());  // the open list marks the chosen item
-      }
+      // The open list marks the chosen item.
+      if (assign(number, value, selection_) && open_) invalidate(list_rect());
       return;
-    case kComboText:
-      if (!value.is_text()) wrong_kind(number, value, "a text");
-      if (value.text_bytes() != initial_text_.text_bytes()) {
-        initial_text_ = value;
-        invalidate();
-      }
-      return;
+    case kComboText: assign(number, value, initial_text_); return;
     default: {
       // An open list moves and resizes with its box.
       const host::Rect list_before = open_ ? list_rect() : host::Rect{};

@@ -47,11 +47,7 @@ rt::Value LabelEx::get_property(int number, int index) {
 
 void LabelEx::set_property(int number, int index, const rt::Value& value) {
   if (number != kLabelCaption) return Control::set_property(number, index, value);
-  if (!value.is_text()) wrong_kind(number, value, "a text");
-  if (value.text_bytes() == caption_.text_bytes()) return;
-  caption_ = value;
-  lines_valid_ = false;
-  invalidate();
+  if (assign(number, value, caption_)) lines_valid_ = false;
 }
 
 const std::vector<std::string>& LabelEx::lines(host::Painter& painter, const host::Rect& box, int line_h) {

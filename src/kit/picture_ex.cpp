@@ -23,27 +23,20 @@ rt::Value PictureEx::get_property(int number, int index) {
 
 void PictureEx::set_property(int number, int index, const rt::Value& value) {
   switch (number) {
-    case kPictureMode:
-      if (!value.is_integer()) wrong_kind(number, value, "an integer");
-      if (value.integer() != mode_) {
-        mode_ = value.integer();
-        if (shows()) invalidate();
-      }
-      return;
+    // What is not shown is not drawn again.
+    case kPictureMode: assign(number, value, mode_, shows() ? Redraw::Yes : Redraw::No); return;
     case kPicture: {
-      if (!value.is_picture()) wrong_kind(number, value, "a picture");
       const bool showed = shows();
-      if (picture_.set(value) && (showed || shows())) invalidate();
+      if (assign(number, value, picture_, Redraw::No) && (showed || shows())) invalidate();
       return;
     }
+    // The shared visibility, under a number of the box's own (named so in messages).
     case kPictureVisible:
-      if (!value.is_integer()) wrong_kind(number, value, "a logical");
-      Control::set_property(rt::kPropVisible, index, value);
-      return;
+      return Control::set_property(rt::kPropVisible, index, checked(number, value, rt::Value::Kind::Integer));
     case kPictureOpacity: {
-      if (!value.is_integer()) wrong_kind(number, value, "an integer");
+      // Drawn again only when the opacity as drawn changes.
       const int drawn_before = skin::clamp_opacity(opacity_);
-      opacity_ = std::min(value.low32(), kMaxOpacity);
+      opacity_ = std::min(checked(number, value, rt::Value::Kind::Integer).low32(), kMaxOpacity);
       if (skin::clamp_opacity(opacity_) != drawn_before && visible() && picture_.has_bytes()) invalidate();
       return;
     }

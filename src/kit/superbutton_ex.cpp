@@ -27,27 +27,11 @@ rt::Value SuperbuttonEx::get_property(int number, int index) {
 void SuperbuttonEx::set_property(int number, int index, const rt::Value& value) {
   switch (number) {
     case kButtonCaption:
-      if (!value.is_text()) wrong_kind(number, value, "a text");
-      if (value.text_bytes() != caption_.text_bytes()) {
-        caption_ = value;
-        caption_utf8_ = skin::utf8_of(caption_);
-        invalidate();
-      }
+      if (assign(number, value, caption_)) caption_utf8_ = skin::utf8_of(caption_);
       return;
-    case kButtonPicture:
-      if (!value.is_picture()) wrong_kind(number, value, "a picture");
-      if (picture_.set(value)) invalidate();
-      return;
-    case kButtonPictureWidth:
-    case kButtonPictureHeight: {
-      if (!value.is_integer()) wrong_kind(number, value, "an integer");
-      std::int64_t& size = number == kButtonPictureWidth ? picture_w_ : picture_h_;
-      if (size != value.integer()) {
-        size = value.integer();
-        invalidate();
-      }
-      return;
-    }
+    case kButtonPicture: assign(number, value, picture_); return;
+    case kButtonPictureWidth: assign(number, value, picture_w_); return;
+    case kButtonPictureHeight: assign(number, value, picture_h_); return;
     default:
       Control::set_property(number, index, value);
   }

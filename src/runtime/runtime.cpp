@@ -22,7 +22,7 @@ struct State {
   Application app;
   const TemplateSet* templates = nullptr;
   std::vector<Library*> libraries;  // started, in start order
-  void (*exit_routine)() = nullptr;
+  std::function<void()> exit_routine;
   std::vector<std::unique_ptr<Window>> windows;
   // Windows already released; freed once the program has ended, since a handler that
   // closed one may still be on the stack.
@@ -201,12 +201,12 @@ std::unique_ptr<Control> create_control(Window& window, const ControlTemplate& t
   fatal_error(std::nullopt, "no started library has the control type " + t.type + " of " + t.name);
 }
 
-Handler handler(void (*fn)()) {
-  return [fn](std::span<const std::int64_t>) { fn(); };
+Handler handler(std::function<void()> fn) {
+  return [fn = std::move(fn)](std::span<const std::int64_t>) { fn(); };
 }
 
-Handler handler(void (*fn)(std::int32_t, std::int32_t)) {
-  return [fn](std::span<const std::int64_t> args) {
+Handler handler(std::function<void(std::int32_t, std::int32_t)> fn) {
+  return [fn = std::move(fn)](std::span<const std::int64_t> args) {
     const auto arg = [&](std::size_t i) { return i < args.size() ? static_cast<std::int32_t>(args[i]) : 0; };
     fn(arg(0), arg(1));
   };
@@ -236,7 +236,7 @@ void start_runtime() {
   }
 }
 
-void register_exit_routine(void (*routine)()) { state().exit_routine = routine; }
+void register_exit_routine(std::function<void()> routine) { state().exit_routine = std::move(routine); }
 
 void load_window(WindowId id) {
   State& s = state();
