@@ -1,7 +1,7 @@
 #pragma once
 // The core runtime: start-up, windows from templates, the message loop, control
 // properties, library commands, event delivery, the pause, the end of the program
-// and fatal errors.
+// and fatal errors. Carried out one concern a file; state.h maps them.
 
 #include <cstdint>
 #include <functional>

@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "runtime/runtime.h"
+#include "runtime/state.h"
 #include "runtime/timer.h"
 
 namespace rt {
-
-// Builds a control through the started libraries (defined in runtime.cpp).
-std::unique_ptr<Control> create_control(Window& window, const ControlTemplate& t);
 
 Window::Window(const WindowTemplate& t) : template_(t) {}
 
