@@ -20,7 +20,6 @@
 #include <utility>
 #include <vector>
 
-#include "../tests/harness.h"
 #include "app/controls.h"
 #include "app/count.h"
 #include "app/outcome.h"
@@ -30,6 +29,7 @@
 #include "host/sdl/sdl_host.h"
 #include "host/sdl/sdl_painter.h"
 #include "runtime/control.h"
+#include "support/harness.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "app/count.h"
 #include "app/palaces.h"
 #include "app/texts.h"
-#include "app_recorder.h"
-#include "harness.h"
+#include "support/app_recorder.h"
+#include "support/harness.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "app/count.h"
 #include "app/pause.h"
-#include "app_recorder.h"
-#include "harness.h"
 #include "host/sdl/sdl_painter.h"
+#include "support/app_recorder.h"
+#include "support/harness.h"
 
 namespace {
 

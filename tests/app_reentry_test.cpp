@@ -8,9 +8,9 @@
 
 #include "app/cast_button.h"
 #include "app/texts.h"
-#include "app_recorder.h"
-#include "app_user.h"
-#include "harness.h"
+#include "support/app_recorder.h"
+#include "support/app_user.h"
+#include "support/harness.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/texts.h"
-#include "app_recorder.h"
-#include "app_user.h"
-#include "harness.h"
+#include "support/app_recorder.h"
+#include "support/app_user.h"
+#include "support/harness.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "app/controls.h"
-#include "app_user.h"
-#include "frame_check.h"
-#include "harness.h"
 #include "kit/combobox_ex.h"
 #include "kit/window_ex.h"
+#include "support/app_user.h"
+#include "support/frame_check.h"
+#include "support/harness.h"
 
 namespace {
 

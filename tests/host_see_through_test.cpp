@@ -9,8 +9,8 @@
 #include <cstdlib>
 
 #include "assets/assets.h"
-#include "harness.h"
 #include "host/sdl/sdl_painter.h"
+#include "support/harness.h"
 
 namespace {
 

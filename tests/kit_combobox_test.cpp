@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "frame_check.h"
-#include "harness.h"
 #include "kit/combobox_ex.h"
 #include "kit/kit.h"
+#include "support/frame_check.h"
+#include "support/harness.h"
 
 namespace {
 

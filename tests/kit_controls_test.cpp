@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
 #include "kit/kit.h"
 #include "kit/window_ex.h"
+#include "support/harness.h"
 
 namespace {
 

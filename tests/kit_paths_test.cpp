@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "app_user.h"
-#include "harness.h"
 #include "kit/combobox_ex.h"
 #include "kit/kit.h"
 #include "kit/label_ex.h"
+#include "support/app_user.h"
+#include "support/harness.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "harness.h"
 #include "kit/kit.h"
 #include "runtime/timer.h"
+#include "support/harness.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 
 #include "app/controls.h"
 #include "app/count.h"
-#include "harness.h"
 #include "host/painter.h"
 #include "kit/kit.h"
 #include "runtime/timer.h"
+#include "support/harness.h"
 
 namespace {
 

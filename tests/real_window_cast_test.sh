@@ -7,7 +7,7 @@
 # The screenshot, when asked for, is of the cast on the compositing desktop.
 set -u
 program=${1:?usage: real_window_cast_test.sh PROGRAM [SCREENSHOT.png]}
-source "$(dirname "$0")/lib/xvfb.sh"
+source "$(dirname "$0")/support/xvfb.sh"
 xvfb_require import
 xvfb_start
 

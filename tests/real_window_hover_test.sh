@@ -5,7 +5,7 @@
 # Usage: real_window_hover_test.sh PROGRAM
 set -u
 program=${1:?usage: real_window_hover_test.sh PROGRAM}
-source "$(dirname "$0")/lib/xvfb.sh"
+source "$(dirname "$0")/support/xvfb.sh"
 xvfb_require import compare
 xvfb_start
 program_start "$program"

@@ -7,7 +7,7 @@
 set -u
 program=${1:?usage: real_window_see_through_test.sh PROGRAM}
 art="$(cd "$(dirname "$0")/.." && pwd)/assets/background.png"
-source "$(dirname "$0")/lib/xvfb.sh"
+source "$(dirname "$0")/support/xvfb.sh"
 xvfb_require import compare xcompmgr hsetroot xwininfo xev
 [ -f "$art" ] || fail "no artwork at $art"
 xvfb_start

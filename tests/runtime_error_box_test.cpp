@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "harness.h"
+#include "support/harness.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 // The user's side of the window: where its lists and button are, and picks made with the
 // pointer or the keyboard through the headless host's script.
 
-#include "harness.h"
 #include "host/headless/headless_host.h"
 
 namespace apptest {
@@ -27,36 +26,15 @@ inline constexpr int kListRowHeight = 22;
 
 // Opens the list and clicks its row (1 to 10, on a list that has had no pick yet).
 // Takes 100 ms.
-inline void pick_by_click(host::HeadlessHost& h, host::Micros t, const Box& list, int row) {
-  h.click_at(t, list.cx(), list.cy());
-  const int y = list.y + list.h + 2 + (row - 1) * kListRowHeight + kListRowHeight / 2;
-  h.click_at(t + harness::ms(100), list.x + 20, y);
-}
-
-inline void key_at(host::HeadlessHost& h, host::Micros t, host::Key key, unsigned modifiers = 0) {
-  host::Input in;
-  in.kind = host::Input::Kind::Key;
-  in.key = key;
-  in.modifiers = modifiers;
-  h.at(t, in);
-}
+void pick_by_click(host::HeadlessHost& h, host::Micros t, const Box& list, int row);
 
 // Opens the list and picks any row with Home, Down and Enter. Takes 100 ms.
-inline void pick_by_keys(host::HeadlessHost& h, host::Micros t, const Box& list, int row) {
-  h.click_at(t, list.cx(), list.cy());
-  key_at(h, t + harness::ms(50), host::Key::Home);
-  for (int i = 1; i < row; ++i) key_at(h, t + harness::ms(50), host::Key::Down);
-  key_at(h, t + harness::ms(100), host::Key::Enter);
-}
+void pick_by_keys(host::HeadlessHost& h, host::Micros t, const Box& list, int row);
 
-inline void move_to(host::HeadlessHost& h, host::Micros t, int x, int y) {
-  host::Input in;
-  in.kind = host::Input::Kind::PointerMove;
-  in.x = x;
-  in.y = y;
-  h.at(t, in);
-}
+void key_at(host::HeadlessHost& h, host::Micros t, host::Key key, unsigned modifiers = 0);
 
-inline void click_cast(host::HeadlessHost& h, host::Micros t) { h.click_at(t, kCastButton.cx(), kCastButton.cy()); }
+void move_to(host::HeadlessHost& h, host::Micros t, int x, int y);
+
+void click_cast(host::HeadlessHost& h, host::Micros t);
 
 }  // namespace apptest

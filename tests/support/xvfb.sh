@@ -1,5 +1,5 @@
-# Shared by the real-window tests: a virtual X display, the program in it, and clean-up.
-# Source it, then call xvfb_start and program_start PROGRAM.
+# Shared by the real-window tests and the benchmark scripts: a virtual X display, the program
+# in it, and clean-up. Source it, then call xvfb_start and program_start PROGRAM.
 
 xvfb_work=$(mktemp -d /tmp/xlr_window_test.XXXXXX)
 xvfb_pid=""
