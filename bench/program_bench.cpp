@@ -33,13 +33,10 @@
 
 namespace {
 
-using harness::ms;
-
 // Runs the program with one probe a little after start-up; reports a failure to the state.
 void run_with_probe(benchmark::State& state, host::HeadlessHost& h, std::function<void()> probe) {
   h.idle_close_after = 0;
-  h.at(ms(10), std::move(probe));
-  const int code = harness::run_program(h);
+  const int code = harness::run_program_with(h, std::move(probe));
   if (code != 0) state.SkipWithError(("program ended with " + std::to_string(code)).c_str());
   if (!h.error_boxes().empty()) state.SkipWithError(("error box: " + h.error_boxes().front().text).c_str());
   if (h.window_open()) state.SkipWithError("window still open after the program ended");
@@ -51,9 +48,7 @@ void BM_StartupFirstFrameAndClose(benchmark::State& state) {
   int presents = 0;
   for (auto _ : state) {
     host::HeadlessHost h;
-    host::Input close;
-    close.kind = host::Input::Kind::CloseRequest;
-    h.at(0, close);
+    h.at(0, host::Input{.kind = host::Input::Kind::CloseRequest});
     const int code = harness::run_program(h);
     if (code != 0 || h.first_present_time() < 0) {
       state.SkipWithError("program did not draw, or did not end with 0");
@@ -73,8 +68,7 @@ void BM_FullRepaint(benchmark::State& state) {
   int presents = 0;
   std::int64_t iterations = 0;
   run_with_probe(state, h, [&] {
-    host::Input expose;
-    expose.kind = host::Input::Kind::Expose;
+    const host::Input expose{.kind = host::Input::Kind::Expose};
     const int before = h.presents();
     for (auto _ : state) {
       h.at(h.now(), expose);
@@ -290,8 +284,7 @@ void measure_peak_rss() {
   g_rss_before_kb = max_rss_kb();
   host::HeadlessHost h;
   h.idle_close_after = 0;
-  h.at(ms(10), [] { app::cast_lot(12, 31, 12); });
-  harness::run_program(h);
+  harness::run_program_with(h, [] { app::cast_lot(12, 31, 12); });
   g_rss_after_kb = max_rss_kb();
 }
 

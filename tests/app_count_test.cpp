@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
 #include <vector>
 
 #include "app/count.h"
@@ -19,12 +19,6 @@ using apptest::Recorder;
 using apptest::Shown;
 using apptest::Write;
 using harness::ms;
-
-// Runs the program with one probe, shortly after the window has opened.
-int run_with(host::HeadlessHost& h, std::function<void()> probe) {
-  h.at(ms(10), std::move(probe));
-  return harness::run_program(h);
-}
 
 int count_of(const std::vector<Write>& writes, Shown s) {
   return static_cast<int>(std::count_if(writes.begin(), writes.end(), [s](const Write& w) { return w.shown == s; }));
@@ -63,7 +57,7 @@ TEST(AppCount, WorkedWalks) {
     SCOPED_TRACE(::testing::Message() << walk.month << "/" << walk.day << "/" << walk.period);
     host::HeadlessHost h;
     Recorder rec(h);
-    EXPECT_EQ(run_with(h, [&] { app::cast_lot(walk.month, walk.day, walk.period); }), 0);
+    EXPECT_EQ(harness::run_program_with(h, [&] { app::cast_lot(walk.month, walk.day, walk.period); }), 0);
     EXPECT_EQ(rec.flashes(), walk.flashes);
     EXPECT_EQ(rec.marks(), std::vector<int>{walk.outcome});
     // The outcome box and the label show the outcome palace's picture and verse.
@@ -94,7 +88,7 @@ TEST(AppCount, EmptyPhasesStillStepBack) {
     host::HeadlessHost h;
     Recorder rec(h);
     Micros took = 0;
-    run_with(h, [&] {
+    harness::run_program_with(h, [&] {
       const Micros start = h.now();
       app::cast_lot(c.month, c.day, c.period);
       took = h.now() - start;
@@ -120,7 +114,7 @@ TEST(AppCount, EveryCombinationEndsOnTheClosedFormsPalace) {
   host::HeadlessHost h;
   Recorder rec(h);
   int checked = 0;
-  const int code = run_with(h, [&] {
+  const int code = harness::run_program_with(h, [&] {
     // Drawing 150,000 flashes would take most of the time: the controls are hidden, which
     // the count neither reads nor changes.
     for (rt::ControlId c : {app::kSkin, app::kDaAnBox, app::kLiuLianBox, app::kSuXiBox, app::kChiKouBox,
@@ -152,7 +146,7 @@ TEST(AppCount, EveryCombinationEndsOnTheClosedFormsPalace) {
 TEST(AppCount, ResetClearsInOrderAndLeavesTheTimer) {
   host::HeadlessHost h;
   Recorder rec(h);
-  run_with(h, [&] { app::cast_lot(1, 1, 1); });
+  harness::run_program_with(h, [&] { app::cast_lot(1, 1, 1); });
   ASSERT_GE(rec.writes.size(), 9u);
   const std::vector<Write> reset(rec.writes.begin(), rec.writes.begin() + 9);
   for (int n = 0; n < 6; ++n) {
@@ -178,7 +172,7 @@ TEST(AppCount, PaceOfTheWalk) {
     SCOPED_TRACE(::testing::Message() << c[0] << "/" << c[1] << "/" << c[2]);
     host::HeadlessHost h;
     Recorder rec(h);
-    run_with(h, [&] { app::cast_lot(c[0], c[1], c[2]); });
+    harness::run_program_with(h, [&] { app::cast_lot(c[0], c[1], c[2]); });
     std::vector<Write> boxes;
     for (const Write& w : rec.writes) {
       if (apptest::palace_of(w.control) != 0 && w.property == kit::kPicture) boxes.push_back(w);

@@ -9,6 +9,7 @@
 #include "support/app_recorder.h"
 #include "support/app_user.h"
 #include "support/harness.h"
+#include "support/input.h"
 
 namespace {
 
@@ -235,23 +236,16 @@ struct PointerDuringWalk {
   std::vector<std::int64_t> picture_widths;  // every width written to the button, from the click on
 };
 
-host::Input pointer_input(host::Input::Kind kind, int x = 0, int y = 0) {
-  host::Input in;
-  in.kind = kind;
-  in.x = x;
-  in.y = y;
-  return in;
-}
-
 TEST(AppUser, AfterACountTheHandFollowsThePointer) {
+  using harness::pointer;
   using K = host::Input::Kind;
   const Box b = apptest::kCastButton;
   const PointerDuringWalk cases[] = {
-      {"out of the window", {pointer_input(K::PointerMove, 630, 700), pointer_input(K::PointerLeave)}, {100, 90}},
-      {"onto the palm", {pointer_input(K::PointerMove, 330, 600)}, {100, 90}},
+      {"out of the window", {pointer(K::PointerMove, 630, 700), pointer(K::PointerLeave)}, {100, 90}},
+      {"onto the palm", {pointer(K::PointerMove, 330, 600)}, {100, 90}},
       {"nowhere", {}, {100}},
       {"out and back onto the hand",
-       {pointer_input(K::PointerLeave), pointer_input(K::PointerMove, b.x + 10, b.y + 10)},
+       {pointer(K::PointerLeave), pointer(K::PointerMove, b.x + 10, b.y + 10)},
        {100, 90, 100}},
   };
   for (const PointerDuringWalk& c : cases) {

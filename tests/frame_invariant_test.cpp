@@ -16,11 +16,14 @@
 #include "support/app_user.h"
 #include "support/frame_check.h"
 #include "support/harness.h"
+#include "support/input.h"
 
 namespace {
 
 using apptest::Box;
+using harness::key;
 using harness::ms;
+using harness::pointer;
 using host::Input;
 using K = host::Input::Kind;
 
@@ -35,15 +38,6 @@ std::string describe(const Input& in) {
     case K::Key: return "key " + std::to_string(static_cast<int>(in.key)) + " mods " + std::to_string(in.modifiers);
     default: return "other";
   }
-}
-
-Input pointer(K kind, int x, int y, int button = 1) {
-  Input in;
-  in.kind = kind;
-  in.x = x;
-  in.y = y;
-  in.button = button;
-  return in;
 }
 
 // The reproduction that a random run found: the month list's scroll thumb pressed, dragged
@@ -110,14 +104,6 @@ class RandomUser {
   void point_in(const Box& b, int& x, int& y) {
     x = between(b.x, b.x + b.w - 1);
     y = between(b.y, b.y + b.h - 1);
-  }
-
-  Input key(host::Key k, unsigned mods = 0) {
-    Input in;
-    in.kind = K::Key;
-    in.key = k;
-    in.modifiers = mods;
-    return in;
   }
 
   void click(std::vector<Input>& g, int x, int y, int button = 1) {

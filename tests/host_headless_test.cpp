@@ -1,8 +1,6 @@
 // The headless host's own behaviour: its virtual clock, the order of scripted input and
 // probes, the idle close, and the painter it shares with the real window.
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -12,34 +10,19 @@
 #include "assets/assets.h"
 #include "host/headless/headless_host.h"
 #include "host/sdl/sdl_painter.h"
+#include "support/input.h"
+#include "support/pictures.h"
 
 namespace {
 
+using harness::key;
+using harness::pointer;
+using harness::solid_png;
 using host::HeadlessHost;
 using host::Input;
 using host::Rect;
 
 constexpr std::uint32_t kGround = 0x0b0b0f;
-
-Input key(host::Key k) {
-  Input in;
-  in.kind = Input::Kind::Key;
-  in.key = k;
-  return in;
-}
-
-// PNG bytes of a w by h picture of one colour (0xAARRGGBB).
-std::vector<std::uint8_t> solid_png(int w, int h, std::uint32_t argb) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_FillRect(s, nullptr, argb);
-  std::vector<std::uint8_t> buf(1 << 16);
-  SDL_RWops* rw = SDL_RWFromMem(buf.data(), int(buf.size()));
-  EXPECT_EQ(IMG_SavePNG_RW(s, rw, 0), 0);
-  buf.resize(std::size_t(SDL_RWtell(rw)));
-  SDL_RWclose(rw);
-  SDL_FreeSurface(s);
-  return buf;
-}
 
 host::WindowSpec window(int w, int h) {
   host::WindowSpec wanted;
@@ -119,26 +102,19 @@ TEST(HeadlessPointer, IsWhereTheLastDeliveredPointerInputPutIt) {
   EXPECT_EQ(h.pointer_position(), std::nullopt);  // no window yet
   ASSERT_TRUE(h.open_window(window(100, 80), why_not));
   EXPECT_EQ(h.pointer_position(), std::nullopt);  // never came in
-  const auto at = [](Input::Kind kind, int x, int y) {
-    Input in;
-    in.kind = kind;
-    in.x = x;
-    in.y = y;
-    return in;
-  };
   struct Step {
     Input input;
     std::optional<host::Point> then;
   };
   const Step steps[] = {
-      {at(Input::Kind::PointerMove, 10, 20), host::Point{10, 20}},
-      {at(Input::Kind::PointerPress, 11, 21), host::Point{11, 21}},
-      {at(Input::Kind::Wheel, 12, 22), host::Point{12, 22}},
+      {pointer(Input::Kind::PointerMove, 10, 20), host::Point{10, 20}},
+      {pointer(Input::Kind::PointerPress, 11, 21), host::Point{11, 21}},
+      {pointer(Input::Kind::Wheel, 12, 22), host::Point{12, 22}},
       {key(host::Key::Down), host::Point{12, 22}},
-      {at(Input::Kind::PointerRelease, 99, 79), host::Point{99, 79}},
-      {at(Input::Kind::PointerMove, 100, 40), std::nullopt},  // beyond the window's right edge
-      {at(Input::Kind::PointerMove, 5, 5), host::Point{5, 5}},
-      {at(Input::Kind::PointerLeave, 5, 5), std::nullopt},
+      {pointer(Input::Kind::PointerRelease, 99, 79), host::Point{99, 79}},
+      {pointer(Input::Kind::PointerMove, 100, 40), std::nullopt},  // beyond the window's right edge
+      {pointer(Input::Kind::PointerMove, 5, 5), host::Point{5, 5}},
+      {pointer(Input::Kind::PointerLeave, 5, 5), std::nullopt},
   };
   host::Micros t = 1000;
   for (const Step& s : steps) h.at(t++, s.input);

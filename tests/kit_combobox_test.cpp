@@ -11,10 +11,14 @@
 #include "kit/kit.h"
 #include "support/frame_check.h"
 #include "support/harness.h"
+#include "support/input.h"
 
 namespace {
 
+using harness::key;
 using harness::ms;
+using harness::pointer;
+using harness::wheel_at;
 using host::Input;
 using kit::ComboboxEx;
 
@@ -59,23 +63,6 @@ rt::TemplateSet window_with_list(Seen& seen, int list_top, int window_height = k
                               {kit::kButtonLeave, rt::handler(on_button_leave)}}};
   // The list lies on top.
   return harness::one_window(kWin, kWinW, window_height, {button, list}, {{rt::kWindowCreated, rt::handler(fill_list)}});
-}
-
-Input key(host::Key k, unsigned modifiers = 0) {
-  Input in;
-  in.kind = Input::Kind::Key;
-  in.key = k;
-  in.modifiers = modifiers;
-  return in;
-}
-
-Input wheel_at(int x, int y, int notches) {
-  Input in;
-  in.kind = Input::Kind::Wheel;
-  in.x = x;
-  in.y = y;
-  in.wheel = notches;
-  return in;
 }
 
 // The middle of the list's visible row r, when the list opens below a box at list_top.
@@ -170,17 +157,13 @@ TEST_F(ComboboxTest, AClickElsewhereOnlyClosesTheList) {
 
 TEST_F(ComboboxTest, AListClosedByAKeyHandsThePointerToWhatLiesBeneath) {
   const auto set = window_with_list(seen, 20);
-  Input move;
-  move.kind = Input::Kind::PointerMove;
-  move.x = 180;
-  move.y = 360;
   h.click_at(ms(10), 50, 30);
-  h.at(ms(20), move);  // onto the button while the open list holds the pointer
+  // Onto the button while the open list holds the pointer.
+  h.at(ms(20), pointer(Input::Kind::PointerMove, 180, 360));
   h.at(ms(30), [this] { EXPECT_TRUE(seen.button_hover.empty()); });
   h.at(ms(40), key(host::Key::Escape));
   h.at(ms(50), [this] { EXPECT_EQ(seen.button_hover, std::vector<std::string>{"enter"}); });
-  move.x = 10;
-  h.at(ms(60), move);
+  h.at(ms(60), pointer(Input::Kind::PointerMove, 10, 360));
   EXPECT_EQ(harness::run_window(h, set), 0);
   EXPECT_EQ(seen.button_hover, (std::vector<std::string>{"enter", "leave"}));
   EXPECT_TRUE(seen.picks.empty());

@@ -1,8 +1,6 @@
 // The kit's picture box, picture button and window skin on the headless host: what they draw,
 // and the events that the pointer at window coordinates raises.
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,55 +9,24 @@
 #include "kit/kit.h"
 #include "kit/window_ex.h"
 #include "support/harness.h"
+#include "support/input.h"
+#include "support/pictures.h"
 
 namespace {
 
+using harness::control;
 using harness::ms;
+using harness::pointer;
+using harness::solid_png;
 using host::Input;
 
 constexpr rt::WindowId kWin{1};
 constexpr std::uint32_t kGround = 0x0b0b0f;
 
-// PNG bytes of a w by h picture of one colour (0xAARRGGBB).
-std::vector<std::uint8_t> solid_png(int w, int h, std::uint32_t argb) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_FillRect(s, nullptr, argb);
-  std::vector<std::uint8_t> buf(1 << 16);
-  SDL_RWops* rw = SDL_RWFromMem(buf.data(), static_cast<int>(buf.size()));
-  EXPECT_EQ(IMG_SavePNG_RW(s, rw, 0), 0);
-  buf.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
-  SDL_RWclose(rw);
-  SDL_FreeSurface(s);
-  return buf;
-}
-
 rt::Value picture(const std::vector<std::uint8_t>& bytes) { return rt::Value::picture(bytes); }
-
-rt::ControlTemplate control(int id, std::string_view type, host::Rect r, std::vector<rt::InitialProperty> props = {},
-                            std::vector<rt::EventBinding> events = {}) {
-  rt::ControlTemplate t;
-  t.id = rt::ControlId{id};
-  t.name = std::string(type) + std::to_string(id);
-  t.type = std::string(type);
-  t.left = r.x;
-  t.top = r.y;
-  t.width = r.w;
-  t.height = r.h;
-  t.properties = std::move(props);
-  t.events = std::move(events);
-  return t;
-}
 
 rt::TemplateSet window(int w, int h, std::vector<rt::ControlTemplate> controls) {
   return harness::one_window(kWin, w, h, std::move(controls));
-}
-
-Input move_to(int x, int y, Input::Kind kind = Input::Kind::PointerMove) {
-  Input in;
-  in.kind = kind;
-  in.x = x;
-  in.y = y;
-  return in;
 }
 
 // --- Picture box ---
@@ -108,7 +75,7 @@ TEST(PictureEx, EmptyOrNonPictureBytesLeaveTheBoxEmpty) {
       rt::set_control_property(kWin, rt::ControlId{1}, kit::kPicture, -1, picture(c.written));
       read_back = rt::get_control_property(kWin, rt::ControlId{1}, kit::kPicture);
     });
-    h.at(ms(20), move_to(1, 1));  // a turn of the loop, so that the box is drawn again
+    h.at(ms(20), pointer(Input::Kind::PointerMove, 1, 1));  // a turn of the loop, so that the box is drawn again
     h.at(ms(30), [&] { after = h.pixel(30, 30); });
     EXPECT_EQ(harness::run_window(h, set), 0);
     EXPECT_TRUE(h.error_boxes().empty());
@@ -175,10 +142,10 @@ TEST(SuperbuttonEx, ClicksOnlyWhenPressedAndReleasedOnIt) {
     std::vector<std::string> events;
     const auto set = button_window(events);
     host::HeadlessHost h;
-    h.at(ms(10), move_to(c.press_release.x, c.press_release.y));
-    h.at(ms(10), move_to(c.press_release.x, c.press_release.y, Input::Kind::PointerPress));
-    h.at(ms(20), move_to(c.press_release.w, c.press_release.h));
-    h.at(ms(20), move_to(c.press_release.w, c.press_release.h, Input::Kind::PointerRelease));
+    h.at(ms(10), pointer(Input::Kind::PointerMove, c.press_release.x, c.press_release.y));
+    h.at(ms(10), pointer(Input::Kind::PointerPress, c.press_release.x, c.press_release.y));
+    h.at(ms(20), pointer(Input::Kind::PointerMove, c.press_release.w, c.press_release.h));
+    h.at(ms(20), pointer(Input::Kind::PointerRelease, c.press_release.w, c.press_release.h));
     h.at(ms(30), [&events] { events.push_back("end"); });
     EXPECT_EQ(harness::run_window(h, set), 0);
     auto expected = c.events;
@@ -191,11 +158,11 @@ TEST(SuperbuttonEx, EnterAndLeaveCarryThePointersPlaceInTheButton) {
   std::vector<std::string> events;
   const auto set = button_window(events);
   host::HeadlessHost h;
-  h.at(ms(10), move_to(20, 20));
-  h.at(ms(20), move_to(55, 140));
-  h.at(ms(30), move_to(149, 52));
-  h.at(ms(40), move_to(160, 52));
-  h.at(ms(50), move_to(100, 100));
+  h.at(ms(10), pointer(Input::Kind::PointerMove, 20, 20));
+  h.at(ms(20), pointer(Input::Kind::PointerMove, 55, 140));
+  h.at(ms(30), pointer(Input::Kind::PointerMove, 149, 52));
+  h.at(ms(40), pointer(Input::Kind::PointerMove, 160, 52));
+  h.at(ms(50), pointer(Input::Kind::PointerMove, 100, 100));
   EXPECT_EQ(harness::run_window(h, set), 0);
   EXPECT_EQ(events, (std::vector<std::string>{"enter 5,90", "leave 99,2", "enter 50,50"}));
 }
@@ -225,12 +192,12 @@ TEST(WindowEx, ItsCloseButtonClosesTheWindowAndTheRestDragsIt) {
     art_px = h.pixel(100, 100);
     close_px = h.pixel(cx, cy);
   });
-  h.at(ms(15), move_to(cx, cy));
+  h.at(ms(15), pointer(Input::Kind::PointerMove, cx, cy));
   h.at(ms(16), [&] { close_hover_px = h.pixel(cx, cy); });
   // Pressed on the close button and released off it: nothing.
-  h.at(ms(20), move_to(cx, cy));
-  h.at(ms(20), move_to(cx, cy, Input::Kind::PointerPress));
-  h.at(ms(30), move_to(cx - 40, cy + 40, Input::Kind::PointerRelease));
+  h.at(ms(20), pointer(Input::Kind::PointerMove, cx, cy));
+  h.at(ms(20), pointer(Input::Kind::PointerPress, cx, cy));
+  h.at(ms(30), pointer(Input::Kind::PointerRelease, cx - 40, cy + 40));
   h.at(ms(40), [&] { open_after_slip = h.window_open(); });
   h.click_at(ms(50), cx, cy);
   EXPECT_EQ(harness::run_window(h, set), 0);

@@ -18,10 +18,12 @@
 #include "kit/label_ex.h"
 #include "support/app_user.h"
 #include "support/harness.h"
+#include "support/input.h"
 
 namespace {
 
 using harness::ms;
+using harness::pointer;
 using host::Input;
 using host::Key;
 using kit::ComboboxEx;
@@ -71,14 +73,6 @@ class ListWindow {
   rt::TemplateSet set;
 };
 
-void pointer_at(host::HeadlessHost& h, host::Micros t, Input::Kind kind, int x, int y) {
-  Input in;
-  in.kind = kind;
-  in.x = x;
-  in.y = y;
-  h.at(t, in);
-}
-
 // Opens a list of that many items at 10 ms, runs the rest of the script, and gives the
 // picks made. From 20 ms on the list is open, with nothing highlighted unless an item is
 // chosen; a click on its top row at the end tells which item shows there.
@@ -115,14 +109,14 @@ TEST(ComboboxScrollBar, DraggingTheThumbScrollsInProportion) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const auto picks = picks_with_list_open([&c, grip_y](host::HeadlessHost& h) {
-      pointer_at(h, ms(20), Input::Kind::PointerMove, kTrackX, grip_y);
-      pointer_at(h, ms(20), Input::Kind::PointerPress, kTrackX, grip_y);
+      h.at(ms(20), pointer(Input::Kind::PointerMove, kTrackX, grip_y));
+      h.at(ms(20), pointer(Input::Kind::PointerPress, kTrackX, grip_y));
       int t = 30;
-      for (auto [x, y] : c.moves) pointer_at(h, ms(t++), Input::Kind::PointerMove, x, y);
+      for (auto [x, y] : c.moves) h.at(ms(t++), pointer(Input::Kind::PointerMove, x, y));
       const auto [last_x, last_y] = c.moves.empty() ? std::pair{kTrackX, grip_y} : c.moves.back();
-      pointer_at(h, ms(50), Input::Kind::PointerRelease, last_x, last_y);
+      h.at(ms(50), pointer(Input::Kind::PointerRelease, last_x, last_y));
       // Once let go, the thumb no longer follows the pointer.
-      pointer_at(h, ms(60), Input::Kind::PointerMove, kTrackX, kTrackBottom - 2);
+      h.at(ms(60), pointer(Input::Kind::PointerMove, kTrackX, kTrackBottom - 2));
       click_top_row(h, ms(70));
     });
     EXPECT_EQ(picks, std::vector<std::int64_t>{c.top_item});
@@ -233,9 +227,9 @@ TEST(ComboboxOpen, ClosingTheWindowFoldsTheListWithoutAPick) {
       h.click_at(ms(10), kBoxX, kBoxY);
       apptest::key_at(h, ms(20), Key::Down);  // an item highlighted, which Enter would pick
       if (dragging) {
-        pointer_at(h, ms(30), Input::Kind::PointerMove, kTrackX, kTrackTop + 5);
-        pointer_at(h, ms(30), Input::Kind::PointerPress, kTrackX, kTrackTop + 5);
-        pointer_at(h, ms(35), Input::Kind::PointerMove, kTrackX, kTrackTop + 80);
+        h.at(ms(30), pointer(Input::Kind::PointerMove, kTrackX, kTrackTop + 5));
+        h.at(ms(30), pointer(Input::Kind::PointerPress, kTrackX, kTrackTop + 5));
+        h.at(ms(35), pointer(Input::Kind::PointerMove, kTrackX, kTrackTop + 80));
       }
       bool open_before = false;
       h.at(ms(40), [&] { open_before = dynamic_cast<ComboboxEx*>(rt::find_control(kWin, kList))->is_open(); });
@@ -267,7 +261,7 @@ TEST(ComboboxOpen, HidingOrDisablingTheListFoldsItAway) {
       rt::set_control_property(kWin, kList, property[i], -1, value[i]);
       open_after = dynamic_cast<ComboboxEx*>(rt::find_control(kWin, kList))->is_open();
     });
-    pointer_at(h, ms(30), Input::Kind::PointerMove, 1, 1);  // a turn of the loop draws the window again
+    h.at(ms(30), pointer(Input::Kind::PointerMove, 1, 1));  // a turn of the loop draws the window again
     h.at(ms(40), [&] { after = h.pixel(x, y); });
     // Whatever it showed is gone: a click there picks nothing.
     h.click_at(ms(50), x, y);

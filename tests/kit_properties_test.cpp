@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,10 +12,12 @@
 #include "kit/kit.h"
 #include "runtime/timer.h"
 #include "support/harness.h"
+#include "support/printing.h"
 
 namespace {
 
 using harness::ms;
+using harness::PrintTo;  // table cases print by name
 
 constexpr rt::WindowId kWin{1};
 constexpr rt::ControlId kControl{1};
@@ -51,8 +52,6 @@ struct Write {
   rt::Value other;  // then written, it reads back
   bool draws;       // and draws again
 };
-
-void PrintTo(const Write& w, std::ostream* os) { *os << w.name; }
 
 class Writes : public ::testing::TestWithParam<Write> {};
 
@@ -112,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         Write{"SkinTitleButton", kit::kWindowEx, kit::kSkinTitleButtons, 9, asset("title_close_normal.png"),
               asset("title_close_hover.png"), true},
         Write{"SkinMinMaxShown", kit::kWindowEx, kit::kSkinMinMaxShown, -1, false, true, true}),
-    [](const ::testing::TestParamInfo<Write>& info) { return std::string(info.param.name); });
+    harness::ByName());
 
 struct WrongKind {
   const char* name;
@@ -122,8 +121,6 @@ struct WrongKind {
   rt::Value written;
   const char* message;
 };
-
-void PrintTo(const WrongKind& w, std::ostream* os) { *os << w.name; }
 
 class WrongKinds : public ::testing::TestWithParam<WrongKind> {};
 
@@ -180,6 +177,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "property 10 of WindowEx1 (WindowEx) takes picture, not text"},
         WrongKind{"SkinMinMaxShown", kit::kWindowEx, kit::kSkinMinMaxShown, -1, kPicture,
                   "property 11 of WindowEx1 (WindowEx) takes integer, not picture"}),
-    [](const ::testing::TestParamInfo<WrongKind>& info) { return std::string(info.param.name); });
+    harness::ByName());
 
 }  // namespace

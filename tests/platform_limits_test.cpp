@@ -3,8 +3,6 @@
 // proportion, places at the ends of int, texts of a megabyte. Cost shows here only through what
 // the program does: the run comes back, the box stays empty, a size is held at its limit.
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -18,30 +16,23 @@
 #include "kit/kit.h"
 #include "runtime/timer.h"
 #include "support/harness.h"
+#include "support/input.h"
+#include "support/pictures.h"
 
 namespace {
 
+using harness::control;
+using harness::key;
 using harness::ms;
+using harness::pointer;
+using harness::solid_bmp;
+using harness::solid_png;
 using host::Input;
 
 constexpr rt::WindowId kWin{1};
 constexpr std::uint32_t kGround = 0x0b0b0f;
 constexpr std::uint32_t kRed = 0xC03020;
 constexpr std::int64_t kTwo30 = std::int64_t{1} << 30;
-
-// Bytes of a w by h picture of one colour (0xAARRGGBB), as PNG or as BMP.
-std::vector<std::uint8_t> solid(int w, int h, std::uint32_t argb, bool png = true) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_FillRect(s, nullptr, argb);
-  // Room for a BMP, or for a PNG of one colour (deflate shrinks at most about a thousandfold).
-  std::vector<std::uint8_t> buf(png ? std::size_t(w) * h / 256 + (1 << 16) : std::size_t(w) * h * 4 + 1024);
-  SDL_RWops* rw = SDL_RWFromMem(buf.data(), static_cast<int>(buf.size()));
-  EXPECT_EQ(png ? IMG_SavePNG_RW(s, rw, 0) : SDL_SaveBMP_RW(s, rw, 0), 0);
-  buf.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
-  SDL_RWclose(rw);
-  SDL_FreeSurface(s);
-  return buf;
-}
 
 // A PNG of a few dozen bytes whose header claims w by h: its image data is missing.
 std::vector<std::uint8_t> header_only_png(std::uint32_t w, std::uint32_t h) {
@@ -74,21 +65,6 @@ std::vector<std::uint8_t> header_only_png(std::uint32_t w, std::uint32_t h) {
 
 rt::Value picture(const std::vector<std::uint8_t>& bytes) { return rt::Value::picture(bytes); }
 
-rt::ControlTemplate control(int id, std::string_view type, host::Rect r, std::vector<rt::InitialProperty> props = {},
-                            std::vector<rt::EventBinding> events = {}) {
-  rt::ControlTemplate t;
-  t.id = rt::ControlId{id};
-  t.name = std::string(type) + std::to_string(id);
-  t.type = std::string(type);
-  t.left = r.x;
-  t.top = r.y;
-  t.width = r.w;
-  t.height = r.h;
-  t.properties = std::move(props);
-  t.events = std::move(events);
-  return t;
-}
-
 rt::TemplateSet window(int w, int h, std::vector<rt::ControlTemplate> controls) {
   return harness::one_window(kWin, w, h, std::move(controls));
 }
@@ -97,27 +73,6 @@ void set(int control, int property, const rt::Value& v) {
   rt::set_control_property(kWin, rt::ControlId{control}, property, -1, v);
 }
 rt::Value get(int control, int property) { return rt::get_control_property(kWin, rt::ControlId{control}, property); }
-
-Input key(host::Key k) {
-  Input in;
-  in.kind = Input::Kind::Key;
-  in.key = k;
-  return in;
-}
-
-Input pointer(int x, int y, Input::Kind kind = Input::Kind::PointerMove) {
-  Input in;
-  in.kind = kind;
-  in.x = x;
-  in.y = y;
-  return in;
-}
-
-Input expose() {
-  Input in;
-  in.kind = Input::Kind::Expose;
-  return in;
-}
 
 // --- Pictures ---
 
@@ -131,13 +86,13 @@ TEST(Pictures, TooLargeOrNotPngLeaveTheBoxEmpty) {
   const Case cases[] = {
       {"a header that claims 60000 by 60000", header_only_png(60000, 60000), false},
       {"a header that claims 4294967295 square", header_only_png(0xFFFFFFFFu, 0xFFFFFFFFu), false},
-      {"one pixel wider than the limit", solid(kMax + 1, 1, 0xFFC03020), false},
-      {"one pixel higher than the limit", solid(1, kMax + 1, 0xFFC03020), false},
-      {"a picture that is no PNG (BMP)", solid(16, 16, 0xFFC03020, false), false},
-      {"as wide as the limit", solid(kMax, 2, 0xFFC03020), true},
-      {"the largest picture, the limit each way", solid(kMax, kMax, 0xFFC03020), true},
+      {"one pixel wider than the limit", solid_png(kMax + 1, 1, 0xFFC03020), false},
+      {"one pixel higher than the limit", solid_png(1, kMax + 1, 0xFFC03020), false},
+      {"a picture that is no PNG (BMP)", solid_bmp(16, 16, 0xFFC03020), false},
+      {"as wide as the limit", solid_png(kMax, 2, 0xFFC03020), true},
+      {"the largest picture, the limit each way", solid_png(kMax, kMax, 0xFFC03020), true},
   };
-  const auto green = solid(16, 16, 0xFF20C040);
+  const auto green = solid_png(16, 16, 0xFF20C040);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const auto templates = window(80, 100, {control(1, kit::kPictureEx, {10, 10, 45, 70},
@@ -150,7 +105,7 @@ TEST(Pictures, TooLargeOrNotPngLeaveTheBoxEmpty) {
       set(1, kit::kPicture, picture(c.bytes));
       read_back = get(1, kit::kPicture);
     });
-    h.at(ms(20), pointer(1, 1));  // a turn of the loop, so that the box is drawn again
+    h.at(ms(20), pointer(Input::Kind::PointerMove, 1, 1));  // a turn of the loop, so that the box is drawn again
     h.at(ms(30), [&] { after = h.pixel(30, 40); });
     EXPECT_EQ(harness::run_window(h, templates), 0);
     EXPECT_TRUE(h.error_boxes().empty());
@@ -180,7 +135,7 @@ TEST(SuperbuttonEx, PictureSizeIsHeldAtTheLargestPicture) {
       {INT64_MAX, INT64_MAX, {{51, 51}, {178, 178}}, {}},
       {0, -5, {{51, 51}, {178, 178}}, {}},  // the picture's own size, 231 by 230
   };
-  const auto red = solid(231, 230, 0xFFC03020);
+  const auto red = solid_png(231, 230, 0xFFC03020);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << " by " << c.h);
     const auto templates =
@@ -194,7 +149,7 @@ TEST(SuperbuttonEx, PictureSizeIsHeldAtTheLargestPicture) {
       read_w = get(1, kit::kButtonPictureWidth).integer();
       read_h = get(1, kit::kButtonPictureHeight).integer();
     });
-    h.at(ms(20), expose());
+    h.at(ms(20), Input{.kind = Input::Kind::Expose});
     h.at(ms(30), [&] {
       for (auto [x, y] : c.covered) EXPECT_EQ(h.pixel(x, y), kRed) << x << "," << y;
       for (auto [x, y] : c.bare) EXPECT_EQ(h.pixel(x, y), kGround) << x << "," << y;
@@ -266,7 +221,7 @@ TEST(PictureEx, OpacityIsASigned32BitValueHeldAtTwoToThe30) {
       {INT64_MIN, 0, kNone},
       {-1000, -1000, kNone},
   };
-  const auto red = solid(20, 20, 0xFFC03020);
+  const auto red = solid_png(20, 20, 0xFFC03020);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.written);
     const auto templates = window(60, 60, {control(1, kit::kPictureEx, {10, 10, 30, 30},
@@ -278,7 +233,7 @@ TEST(PictureEx, OpacityIsASigned32BitValueHeldAtTwoToThe30) {
       set(1, kit::kPictureOpacity, c.written);
       reads = get(1, kit::kPictureOpacity).integer();
     });
-    h.at(ms(20), expose());
+    h.at(ms(20), Input{.kind = Input::Kind::Expose});
     h.at(ms(30), [&] { px = h.pixel(25, 25); });
     EXPECT_EQ(harness::run_window(h, templates), 0);
     EXPECT_EQ(reads, c.reads);
@@ -362,7 +317,7 @@ TEST(Controls, MovedToTheEndsOfIntDrawOnlyWhereTheyMeetTheWindow) {
       {{INT_MIN, 10, INT_MAX, 50}, false},
       {{-1000, -1000, INT_MAX, INT_MAX}, true},
   };
-  const auto red = solid(20, 20, 0xFFC03020);
+  const auto red = solid_png(20, 20, 0xFFC03020);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.place.x << "," << c.place.y << " " << c.place.w << "x" << c.place.h);
     int clicks = 0;
@@ -387,10 +342,10 @@ TEST(Controls, MovedToTheEndsOfIntDrawOnlyWhereTheyMeetTheWindow) {
       set(2, kit::kButtonPicture, picture({}));  // the button's own picture would cover the box's
       set(3, kit::kLabelCaption, rt::Value::text(""));
     });
-    h.at(ms(20), pointer(50, 40));
-    h.at(ms(20), pointer(50, 40, Input::Kind::PointerPress));
-    h.at(ms(20), pointer(99, 79, Input::Kind::PointerRelease));
-    h.at(ms(30), expose());
+    h.at(ms(20), pointer(Input::Kind::PointerMove, 50, 40));
+    h.at(ms(20), pointer(Input::Kind::PointerPress, 50, 40));
+    h.at(ms(20), pointer(Input::Kind::PointerRelease, 99, 79));
+    h.at(ms(30), Input{.kind = Input::Kind::Expose});
     h.at(ms(40), [&] { centre = h.pixel(50, 40); });
     EXPECT_EQ(harness::run_window(h, templates), 0);
     EXPECT_TRUE(h.error_boxes().empty());
@@ -442,9 +397,9 @@ TEST(Texts, LongTextsDrawInTheirBoxOnly) {
       return px;
     };
     h.at(ms(10), [&] { set(1, c.caption_property, rt::Value::text(c.text)); });
-    h.at(ms(20), expose());
+    h.at(ms(20), Input{.kind = Input::Kind::Expose});
     h.at(ms(30), [&] { frames[0] = frame(); });
-    h.at(ms(40), expose());
+    h.at(ms(40), Input{.kind = Input::Kind::Expose});
     h.at(ms(50), [&] { frames[1] = frame(); });
     EXPECT_EQ(harness::run_window(h, templates), 0);
     EXPECT_EQ(frames[0], frames[1]);  // drawn again from what was kept, the same

@@ -6,15 +6,16 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "support/harness.h"
+#include "support/printing.h"
 
 namespace {
 
 using harness::ms;
+using harness::PrintTo;  // table cases print by name
 
 struct BoxCase {
   const char* name;
@@ -22,9 +23,6 @@ struct BoxCase {
   std::string_view message;
   const char* text;
 };
-
-// Named by its case, not dumped as bytes.
-void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 
 class ErrorBox : public ::testing::TestWithParam<BoxCase> {};
 
@@ -50,7 +48,6 @@ const BoxCase kCases[] = {
     {"Neither", std::nullopt, "", "运行时出错!"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Runtime, ErrorBox, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runtime, ErrorBox, ::testing::ValuesIn(kCases), harness::ByName());
 
 }  // namespace

@@ -4,18 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "host/headless/headless_host.h"
 #include "runtime/runtime.h"
 #include "runtime/timer.h"
+#include "support/harness.h"
+#include "support/printing.h"
 
 namespace {
 
+using harness::ms;
+using harness::PrintTo;  // table cases print by name
 using host::Micros;
-constexpr Micros ms(std::int64_t v) { return v * 1000; }
 
 constexpr rt::WindowId kWin{1};
 constexpr rt::ControlId kTimer{10};
@@ -238,9 +240,6 @@ struct FatalCase {
   const char* message_part;
 };
 
-// Named by its case, not dumped as bytes.
-void PrintTo(const FatalCase& c, std::ostream* os) { *os << c.name; }
-
 class FatalRoads : public RuntimeTest, public ::testing::WithParamInterface<FatalCase> {};
 
 TEST_P(FatalRoads, EndWithMinusOneWithoutTheExitRoutine) {
@@ -291,6 +290,6 @@ INSTANTIATE_TEST_SUITE_P(
                     return 0;
                   },
                   true, "no property 77"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    harness::ByName());
 
 }  // namespace
