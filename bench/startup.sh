@@ -7,20 +7,9 @@ set -u
 
 program=${1:?usage: bench/startup.sh PROGRAM [RUNS]}
 runs=${2:-5}
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "needs $tool"; exit 1; }
-done
-
-display=""
-for n in $(seq 150 199); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-trap 'kill $xvfb_pid 2>/dev/null; wait $xvfb_pid 2>/dev/null' EXIT
-export DISPLAY=":$display"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
+source "$(dirname "$0")/../tests/support/xvfb.sh"
+xvfb_require
+xvfb_start
 
 now_ms() { date +%s%3N; }
 

@@ -12,18 +12,8 @@ xvfb_require import compare xcompmgr hsetroot xwininfo xev
 [ -f "$art" ] || fail "no artwork at $art"
 xvfb_start
 compositor_start
-desktop_colour '#3a6ea5'
-xdotool mousemove --sync 0 0
 w=$xvfb_work
-
-# The desktop as it is before the window comes.
-import -window root "$w/desktop_full.png" 2>/dev/null || fail "no screenshot"
-program_start "$program"
-depth=$(xwininfo -id "$window" | sed -n 's/ *Depth: *//p')
-[ "$depth" = 32 ] || fail "the window has depth $depth, not the 32 bits a compositor blends per pixel"
-sleep 0.5
-convert "$w/desktop_full.png" -crop "650x891+$window_x+$window_y" +repage "$w/desktop.png"
-window_shot "$w/shown.png"
+program_start_over_desktop "$program" '#3a6ea5' 32 "the 32 bits a compositor blends per pixel"
 
 # Only the artwork is compared: the places of the controls, which draw over it, are blacked
 # out (the three lists, the button, the label, the close button).
@@ -32,9 +22,7 @@ controls=(-fill black -draw "rectangle 488,571 567,595" -draw "rectangle 488,598
   -draw "rectangle 604,16 633,45")
 convert "$art" -alpha extract -threshold 0 -negate "${controls[@]}" "$w/clear_mask.png"
 convert "$art" -alpha extract -threshold 0 "${controls[@]}" "$w/art_mask.png"
-masked() { convert "$1" "$2" -compose multiply -composite "$3"; }
 count() { convert "$1" -format '%[fx:round(mean*w*h)]' info:; }
-differ() { compare -metric AE "$@" null: 2>&1 | sed 's/ .*//'; }
 
 # Fully transparent artwork: the very desktop, to the last bit.
 masked "$w/desktop.png" "$w/clear_mask.png" "$w/desktop_clear.png"

@@ -11,17 +11,8 @@ source "$(dirname "$0")/support/xvfb.sh"
 xvfb_require import compare hsetroot xwininfo
 [ -f "$art" ] || fail "no artwork at $art"
 xvfb_start
-desktop_colour '#3a6ea5'
-xdotool mousemove --sync 0 0
 w=$xvfb_work
-
-import -window root "$w/desktop_full.png" 2>/dev/null || fail "no screenshot"
-program_start "$program"
-depth=$(xwininfo -id "$window" | sed -n 's/ *Depth: *//p')
-[ "$depth" = 24 ] || fail "the window has depth $depth, not the desktop's 24 bits"
-sleep 0.5
-convert "$w/desktop_full.png" -crop "650x891+$window_x+$window_y" +repage "$w/desktop.png"
-window_shot "$w/shown.png"
+program_start_over_desktop "$program" '#3a6ea5' 24 "the desktop's 24 bits"
 
 # The artwork alone: the controls' places, with their plates, are blacked out: the lists with
 # the room their open lists take below them, the button, the label, the close button, and the
@@ -31,8 +22,6 @@ controls=(-fill black -draw "rectangle 488,571 647,890" -draw "rectangle 32,796 
   -draw "rectangle 604,16 633,45" -draw "rectangle 180,445 479,744")
 convert "$art" -alpha extract -threshold 6.1% -negate "${controls[@]}" "$w/out_mask.png"
 convert "$art" -alpha extract -threshold 6.5% "${controls[@]}" "$w/in_mask.png"
-masked() { convert "$1" "$2" -compose multiply -composite "$3"; }
-differ() { compare -metric AE "$@" null: 2>&1 | sed 's/ .*//'; }
 
 masked "$w/desktop.png" "$w/out_mask.png" "$w/desktop_out.png"
 masked "$w/shown.png" "$w/out_mask.png" "$w/shown_out.png"

@@ -92,6 +92,29 @@ program_start() {
   [ "$WIDTH" = 650 ] && [ "$HEIGHT" = 891 ] || fail "the window is ${WIDTH}x${HEIGHT}, not 650x891"
 }
 
+# Paints the desktop in the colour (#rrggbb), parks the pointer in its corner, starts the
+# program over it, and keeps in $xvfb_work the window's area of the screen before the window
+# came (desktop.png) and once it shows (shown.png). Fails unless the window has the depth
+# given, said why in the last argument.
+# Usage: program_start_over_desktop PROGRAM COLOUR DEPTH WHY
+program_start_over_desktop() {
+  local depth
+  desktop_colour "$2"
+  xdotool mousemove --sync 0 0
+  import -window root "$xvfb_work/desktop_full.png" 2>/dev/null || fail "no screenshot"
+  program_start "$1"
+  depth=$(xwininfo -id "$window" | sed -n 's/ *Depth: *//p')
+  [ "$depth" = "$3" ] || fail "the window has depth $depth, not $4"
+  sleep 0.5
+  convert "$xvfb_work/desktop_full.png" -crop "650x891+$window_x+$window_y" +repage "$xvfb_work/desktop.png"
+  window_shot "$xvfb_work/shown.png"
+}
+
+# Comparing screenshots: the picture $1 kept only where the mask $2 is white, into $3; and
+# how many pixels of two pictures differ.
+masked() { convert "$1" "$2" -compose multiply -composite "$3"; }
+differ() { compare -metric AE "$@" null: 2>&1 | sed 's/ .*//'; }
+
 # Clicks at a point of the window, as a person would.
 click_at() {
   xdotool mousemove --sync $((window_x + $1)) $((window_y + $2)) click 1
