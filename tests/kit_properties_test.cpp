@@ -44,7 +44,7 @@ std::vector<rt::InitialProperty> showing(std::string_view type) {
 }
 
 struct Write {
-  const char* name;
+  const char* name;  // cppcheck-suppress unusedStructMember ; printed by harness::PrintTo
   std::string_view type;
   int number;
   int index;
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     harness::ByName());
 
 struct WrongKind {
-  const char* name;
+  const char* name;  // cppcheck-suppress unusedStructMember ; printed by harness::PrintTo
   std::string_view type;
   int number;
   int index;

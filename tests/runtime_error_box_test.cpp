@@ -18,7 +18,7 @@ using harness::ms;
 using harness::PrintTo;  // table cases print by name
 
 struct BoxCase {
-  const char* name;
+  const char* name;  // cppcheck-suppress unusedStructMember ; printed by harness::PrintTo
   std::optional<std::int64_t> code;
   std::string_view message;
   const char* text;

@@ -234,7 +234,7 @@ TEST_F(RuntimeTest, QuitMessageMakesTheEntryReturn) {
 }
 
 struct FatalCase {
-  const char* name;
+  const char* name;  // cppcheck-suppress unusedStructMember ; printed by harness::PrintTo
   int (*entry)(const ExitRoutine&);
   bool readable;
   const char* message_part;

@@ -5,4 +5,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exec cppcheck --enable=warning,style,performance --std=c++20 --inline-suppr --library=googletest \
-  --quiet -j "$(nproc)" -I src "$@" src tests bench
+  --quiet -j "$(nproc)" -I src -I tests "$@" src tests bench
