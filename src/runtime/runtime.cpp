@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -32,6 +33,8 @@ struct State {
   bool quit_posted = false;
   int quit_code = 0;
   bool ending = false;
+  // The host has lost the display: nothing more may go to it, not even an error box.
+  bool machine_lost = false;
 };
 
 State& state() {
@@ -162,6 +165,46 @@ void handle_input(const host::Input& in) {
     case K::Expose: w.invalidate_all(); break;
     case K::Quit: break;
   }
+}
+
+// Every fatal road reports the same way, first of all on stderr, which is there whatever
+// has become of the display; the text is also the error box's.
+std::string report_fatal(std::optional<std::int64_t> code, std::string_view message) {
+  std::string text = "运行时出错!";
+  if (code) text += "\n错误代码：" + std::to_string(*code);
+  if (!message.empty()) text += "\n错误信息：" + std::string(message);
+  std::fprintf(stderr, "错误\n%s\n", text.c_str());
+  std::fflush(stderr);
+  return text;
+}
+
+// The host's road when the display is lost. The host hears of it inside the system's own
+// code (Xlib's handler for a broken connection), which is C that must not be unwound by
+// ProgramEnd and which ends the process itself if the handler returns. So this road cannot
+// come back to run_application: it takes the fatal road's steps that are still safe and
+// ends the process here, with the same code. Safe means touching nothing of the display:
+// the windows went with it, so they are dropped rather than closed through the host, and
+// no box is shown. Event delivery stops, the exit routine is forgotten and the libraries
+// hear of the end, as on any fatal road.
+[[noreturn]] void machine_lost(std::string_view why) {
+  State& s = state();
+  s.machine_lost = true;
+  s.delivering = false;
+  s.exit_routine = nullptr;
+  report_fatal(std::nullopt, why);
+  for (auto& w : s.windows) s.released.push_back(std::move(w));
+  s.windows.clear();
+  s.ending = true;
+  try {
+    stop_libraries();
+  } catch (const ProgramEnd&) {
+    // A library failed to stop; fatal_error has reported it. The end goes on.
+  }
+  std::fflush(nullptr);
+  // _Exit, not exit: the frames above are never returned to, and exit's handlers and static
+  // destructors belong partly to SDL and the libraries under it, which may still reach for
+  // the display.
+  std::_Exit(-1);
 }
 
 // One turn of the loop: due ticks, drawing, then waiting for input until the deadline.
@@ -366,18 +409,14 @@ void pause_pumping_messages(int ms) {
 
 void fatal_error(std::optional<std::int64_t> code, std::string_view message) {
   State& s = state();
-  if (s.ending) throw ProgramEnd{-1};
-  s.ending = true;
+  // Also while the program ends (from the exit routine, a library's stop, or a second error
+  // on a fatal road): reported like any other, and the end steps not yet taken are taken.
   s.delivering = false;
   s.exit_routine = nullptr;
-  std::string text = "运行时出错!";
-  if (code) text += "\n错误代码：" + std::to_string(*code);
-  if (!message.empty()) text += "\n错误信息：" + std::string(message);
-  std::fprintf(stderr, "错误\n%s\n", text.c_str());
-  std::fflush(stderr);
+  const std::string text = report_fatal(code, message);
   if (s.app.host != nullptr) {
-    s.app.host->error_box("错误", text);
-    end_run();  // the exit routine is forgotten already
+    if (!s.machine_lost) s.app.host->error_box("错误", text);
+    end_run();  // the exit routine is forgotten already; steps taken before are not repeated
   }
   throw ProgramEnd{-1};
 }
@@ -388,6 +427,10 @@ int run_application(const Application& app) {
   int code = 0;
   try {
     if (app.host == nullptr || app.entry == nullptr) fatal_error(std::nullopt, "no host or no entry routine");
+    app.host->set_lost_road(&machine_lost);
+    if (const std::string why = app.host->start_error(); !why.empty()) {
+      fatal_error(std::nullopt, "the host cannot start: " + why);
+    }
     app.entry();
     // The entry routine returned: the application's own exit path, with the quit code.
     end_run();
@@ -395,6 +438,7 @@ int run_application(const Application& app) {
   } catch (const ProgramEnd& end) {
     code = end.code;
   }
+  if (app.host != nullptr) app.host->set_lost_road(nullptr);
   state() = State{};
   return code;
 }

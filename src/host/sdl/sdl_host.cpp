@@ -16,6 +16,8 @@
 #include <sys/prctl.h>
 #endif
 
+#include "host/sdl/lost_display.h"
+
 namespace host {
 namespace {
 
@@ -103,7 +105,7 @@ SdlHost::SdlHost() {
   // Closing the window is a close request for the runtime to handle, not a quit.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  SDL_Init(SDL_INIT_EVENTS);
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) start_error_ = std::string("SDL cannot start: ") + SDL_GetError();
 #ifdef __linux__
   // The short sleeps before a deadline wake within microseconds rather than the default 50.
   prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
@@ -300,6 +302,8 @@ std::optional<Input> SdlHost::wait_input(Micros deadline) {
     }
   }
 }
+
+void SdlHost::set_lost_road(LostRoad road) { watch_display_connection(road); }
 
 void SdlHost::error_box(std::string_view title, std::string_view text) {
   const std::string t(title), m(text);
