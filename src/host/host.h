@@ -69,7 +69,7 @@ class Host {
 
   virtual Micros now() = 0;
   // Returns the next input, or nothing once the deadline has come. Never returns
-  // before the deadline without input; never spins.
+  // before the deadline without input; sleeps but for the last fraction of a millisecond.
   virtual std::optional<Input> wait_input(Micros deadline) = 0;
 
   // Opens the window, hidden until the first present; false, with the reason, when it cannot.

@@ -27,6 +27,11 @@ constexpr Uint8 kShapeCutoff = 16;
 
 constexpr int kPlateRadius = 8;
 
+// The last stretch before a deadline, which the wait spends polling rather than sleeping:
+// the system's wake-up after a sleep comes tens of microseconds late, sometimes more, and a
+// pause is to end within 50 us of its deadline.
+constexpr Micros kLastStretch = 200;
+
 // Makes a rectangle of the mask opaque, its corners rounded.
 void fill_rounded(SDL_Surface* mask, const Rect& r, int radius) {
   radius = std::min({radius, r.w / 2, r.h / 2});
@@ -288,17 +293,24 @@ std::optional<Input> SdlHost::wait_input(Micros deadline) {
     const Micros t = now();
     if (t >= deadline) return std::nullopt;
     const Micros left = deadline - t;
-    if (left > 2000) {
-      // Sleep in the system until about a millisecond before the deadline.
-      const int ms = deadline == kForever ? -1 : int(std::min<Micros>((left - 1000) / 1000, INT_MAX));
+    if (left >= kLastStretch + 2000) {
+      // Wait in the system for input. SDL counts this wait in whole milliseconds and may end
+      // it up to one late, so it ends at least a millisecond before the last stretch.
+      const int ms = deadline == kForever ? -1 : int(std::min<Micros>((left - kLastStretch) / 1000 - 1, INT_MAX));
       if (SDL_WaitEventTimeout(&e, ms) != 0) {
         if (auto in = translate(e)) return in;
       } else if (ms < 0) {
         SDL_Delay(10);  // waiting failed (no event system): do not spin
       }
+    } else if (left > kLastStretch) {
+      // Sleep to the start of the last stretch; with the timer slack at 1 us the system
+      // wakes us well within it. Input that comes meanwhile waits at most these 2 ms.
+      std::this_thread::sleep_for(std::chrono::microseconds(left - kLastStretch));
     } else {
-      // The last stretch: short sleeps, so the deadline is met within microseconds.
-      std::this_thread::sleep_for(std::chrono::microseconds(std::min<Micros>(left, 200)));
+      // The last stretch: look at the clock and the input between yields of the processor,
+      // so the deadline is met within a few microseconds, as a spin would meet it, while the
+      // core is free for anyone else who wants it.
+      std::this_thread::yield();
     }
   }
 }
