@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -76,6 +78,12 @@ SDL_Surface* shape_mask(const WindowSpec& wanted, const Image& art, SdlPainter& 
   return mask;
 }
 
+// What the worker prepares for a shaped window: the artwork, and the mask made from it.
+struct PreparedShape {
+  std::shared_ptr<const Image> art;
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> mask{nullptr, SDL_FreeSurface};
+};
+
 SDL_HitTestResult hit_test(SDL_Window*, const SDL_Point* p, void* data) {
   const auto* wanted = static_cast<const WindowSpec*>(data);
   return wanted->drags_window && wanted->drags_window(p->x, p->y) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
@@ -132,6 +140,15 @@ Micros SdlHost::now() {
 bool SdlHost::open_window(const WindowSpec& wanted, std::string& why_not) {
   close_window();
   spec_ = wanted;
+  // The artwork is decoded and the shape's mask built on a worker while SDL connects to the
+  // display below: the two take about as long, and the shaped window needs both. They touch
+  // only surfaces of their own, and nothing else uses the painter meanwhile.
+  auto shape = std::async(std::launch::async, [this, &wanted] {
+    PreparedShape prepared;
+    prepared.art = painter_.decode_png(wanted.shape_png);
+    if (prepared.art != nullptr) prepared.mask.reset(shape_mask(wanted, *prepared.art, painter_));
+    return prepared;
+  });
   if (!video_) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       why_not = SDL_GetError();
@@ -153,8 +170,9 @@ bool SdlHost::open_window(const WindowSpec& wanted, std::string& why_not) {
   // A shaped window where the platform has them; the shape is set before the framebuffer exists.
   shaped_ = false;
   // The artwork is decoded once: the painter shares it with the control that draws it.
-  shape_image_ = painter_.decode_png(wanted.shape_png);
-  if (SDL_Surface* mask = shape_image_ != nullptr ? shape_mask(wanted, *shape_image_, painter_) : nullptr) {
+  PreparedShape prepared = shape.get();
+  shape_image_ = prepared.art;
+  if (SDL_Surface* mask = prepared.mask.release()) {
     window_ = SDL_CreateShapedWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (window_ != nullptr) {
       SDL_WindowShapeMode mode;
