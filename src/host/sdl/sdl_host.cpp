@@ -29,9 +29,9 @@ constexpr Uint8 kShapeCutoff = 16;
 
 constexpr int kPlateRadius = 8;
 
-// The last stretch before a deadline, which the wait spends polling rather than sleeping:
-// the system's wake-up after a sleep comes tens of microseconds late, sometimes more, and a
-// pause is to end within 50 us of its deadline.
+// The last stretch before a deadline, which the wait spends watching the clock rather than
+// sleeping: the system's wake-up after a sleep comes tens of microseconds late on a quiet
+// machine, and a pause is to end within 50 us of its deadline.
 constexpr Micros kLastStretch = 200;
 
 // Makes a rectangle of the mask opaque, its corners rounded.
@@ -325,10 +325,12 @@ std::optional<Input> SdlHost::wait_input(Micros deadline) {
       // wakes us well within it. Input that comes meanwhile waits at most these 2 ms.
       std::this_thread::sleep_for(std::chrono::microseconds(left - kLastStretch));
     } else {
-      // The last stretch: look at the clock and the input between yields of the processor,
-      // so the deadline is met within a few microseconds, as a spin would meet it, while the
-      // core is free for anyone else who wants it.
-      std::this_thread::yield();
+      // The last stretch: only the clock is looked at, between yields of the processor, so
+      // the deadline is met within a few microseconds, as a spin would meet it, while the
+      // core is free for anyone else who wants it. Looking at the input costs SDL tens of
+      // microseconds a time; input that comes now is taken by the next wait, just after.
+      while (now() < deadline) std::this_thread::yield();
+      return std::nullopt;
     }
   }
 }
