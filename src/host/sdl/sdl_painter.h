@@ -13,6 +13,7 @@
 #include "host/painter.h"
 
 struct SDL_Surface;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
@@ -76,6 +77,8 @@ class SdlPainter : public Painter {
   TTF_Font* font(Face face, int size_px);
   // Blends a straight-alpha ARGB8888 surface (consumed) at x, y.
   void blit_owned(SDL_Surface* argb, int x, int y);
+  // Blends a picture's own pixels, unscaled, at an opacity.
+  void blit_native(SDL_Surface* pixels, SDL_Rect to, int opacity);
 
   // Pictures decoded and still alive, by their bytes: the same bytes decode once.
   struct Decoded {
