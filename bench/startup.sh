@@ -5,6 +5,9 @@
 # take turns, so that whatever else the machine does weighs on both alike. Then the program's
 # memory after the longest walk (腊月 · 卅一 · 亥时, picked and cast with xdotool) and the fade.
 # Last, the program with SDL's OpenGL framebuffer instead of the software one it chooses.
+# On a machine shared with other work, each launch waits (up to 5 s) for a moment when no
+# task has been kept waiting for a processor (Linux's pressure figures), so that the figures
+# are the programs' own.
 # Usage: bench/startup.sh PROGRAM [RUNS] [BARE_WINDOW]
 #   (BARE_WINDOW defaults to bench/bare_window in the program's build folder)
 set -u
@@ -14,27 +17,47 @@ runs=${2:-9}
 bare=${3:-$(dirname "$program")/bench/bare_window}
 [ -x "$bare" ] || { echo "needs $bare (a build with benchmarks)"; exit 1; }
 source "$(dirname "$0")/../tests/lib/xvfb.sh"
-xvfb_require
+xvfb_require xev stdbuf
 xvfb_start
 
-now_ms() { date +%s%3N; }
 memory() { awk '/^VmRSS/ {rss = $2} /^VmHWM/ {hwm = $2} END {print rss, hwm}' "/proc/$1/status"; }
 
-# Launches the command; sets program_pid and window, and shown_ms, the time from launch until
-# its window is on the screen (the first frame is presented as the window is shown).
+# The X server's word that a window was mapped comes through xev, which listens on the root
+# window the whole time: nothing polls the server meanwhile (a search with xdotool every few
+# milliseconds slows the very start being measured, the bare window's more than half again).
+# Both programs map their window as they present their first frame.
+coproc XEV { exec stdbuf -oL xev -root -event substructure; }
+sleep 0.3
+drain() { while read -r -t 0.2 -u "${XEV[0]}" _; do :; done; }
+drain
+usec() { echo "${EPOCHREALTIME/./}"; }
+
+quiet() {
+  [ -r /proc/pressure/cpu ] || return 0
+  local _
+  for _ in $(seq 50); do
+    awk '/^some/ { split($2, a, "="); exit !(a[2] < 1.0) }' /proc/pressure/cpu && return 0
+    sleep 0.1
+  done
+}
+
+# Launches the command; sets program_pid, and shown_ms, the time from launch until its
+# window is mapped.
 launch() {
-  local start
-  start=$(now_ms)
+  local start line
+  quiet
+  drain
+  start=$(usec)
   "$@" >"$xvfb_work/program.log" 2>&1 &
   program_pid=$!
-  window=""
-  for _ in $(seq 2000); do
-    window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.002
+  shown_ms=""
+  while read -r -t 20 -u "${XEV[0]}" line; do
+    if [[ $line == MapNotify* ]]; then
+      shown_ms=$((($(usec) - start) / 1000))
+      break
+    fi
   done
-  [ -n "$window" ] || fail "$1 did not show a window"
-  shown_ms=$(($(now_ms) - start))
+  [ -n "$shown_ms" ] || fail "$1 did not show a window"
 }
 
 stop() {
@@ -76,6 +99,7 @@ echo "$program_summary $bare_summary" |
 
 # The longest walk and the fade, as a user casts it; memory once the ring has faded in.
 launch "$program"
+window=$(xdotool search --onlyvisible --pid "$program_pid" | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 window_x=$X
 window_y=$Y
@@ -95,3 +119,4 @@ awk -v rss="$rss" -v hwm="$hwm" 'BEGIN { printf "program after the longest walk 
 opengl=""
 for _ in $(seq "$runs"); do opengl+="$(SDL_FRAMEBUFFER_ACCELERATION=1 measure "$program")"$'\n'; done
 report "program, OpenGL:" "$(summary "$opengl")"
+kill "$XEV_PID" 2>/dev/null
