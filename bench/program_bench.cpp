@@ -10,15 +10,25 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "../tests/harness.h"
 #include "app/controls.h"
 #include "app/count.h"
+#include "app/outcome.h"
 #include "app/palaces.h"
 #include "app/pause.h"
+#include "assets/assets.h"
+#include "host/sdl/sdl_host.h"
+#include "host/sdl/sdl_painter.h"
 #include "runtime/control.h"
 
 namespace {
@@ -82,9 +92,16 @@ BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // 50 ms pause after it, round the six palaces in turn.
 void BM_WalkStep(benchmark::State& state) {
   host::HeadlessHost h;
+  const auto& painter = dynamic_cast<const host::SdlPainter&>(h.painter());
   host::Micros virtual_start = 0, virtual_end = 0;
   std::int64_t iterations = 0;
+  int decodes = 0, scales = 0;
   run_with_probe(state, h, [&] {
+    // The first flash decodes and scales the highlight; every later one finds it ready.
+    app::flash_palace(1);
+    app::pause_pumping_messages(50);
+    decodes = painter.decodes();
+    scales = painter.scales();
     std::int32_t n = 0;
     virtual_start = h.now();
     for (auto _ : state) {
@@ -94,9 +111,13 @@ void BM_WalkStep(benchmark::State& state) {
       ++iterations;
     }
     virtual_end = h.now();
+    decodes = painter.decodes() - decodes;
+    scales = painter.scales() - scales;
   });
   state.counters["virtual_ms_per_step"] =
       iterations > 0 ? static_cast<double>(virtual_end - virtual_start) / 1000.0 / iterations : 0;
+  state.counters["decodes_per_step"] = iterations > 0 ? static_cast<double>(decodes) / iterations : 0;
+  state.counters["scales_per_step"] = iterations > 0 ? static_cast<double>(scales) / iterations : 0;
 }
 BENCHMARK(BM_WalkStep)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -117,6 +138,142 @@ void BM_LongestCount(benchmark::State& state) {
       iterations > 0 ? static_cast<double>(virtual_end - virtual_start) / 1e6 / iterations : 0;
 }
 BENCHMARK(BM_LongestCount)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 5. Making the ring ready: its 350 by 350 picture decoded and scaled to 300 by 300, as the
+// picture box does once the first frame is up, rather than in the first frame of the fade.
+void BM_RingReady(benchmark::State& state) {
+  const auto png = assets::get("ring.png");
+  for (auto _ : state) {
+    state.PauseTiming();
+    host::HeadlessHost h;  // a painter that has decoded nothing yet
+    state.ResumeTiming();
+    const auto ring = h.painter().decode_png(png);
+    if (ring == nullptr) {
+      state.SkipWithError("the ring does not decode");
+      break;
+    }
+    h.painter().prepare_image(*ring, 300, 300);
+  }
+}
+BENCHMARK(BM_RingReady)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 6. A walk and the fade after it on the real clock, in a real window when there is a display
+// (argument 1) or with the headless host's drawing (argument 0). The host below passes
+// everything on and notes when each frame is presented; over the headless host it keeps a
+// real clock of its own and sleeps until each deadline, so the figures are the program's own
+// CPU work and timing, without a display server's.
+class TimedHost : public host::Host {
+ public:
+  TimedHost(host::Host& inner, bool own_clock) : inner_(inner), own_clock_(own_clock) {}
+
+  // Runs once, inside the program's first wait; the window is then asked to close.
+  std::function<void()> scenario;
+  std::vector<host::Micros> presents;
+  host::Micros first_wait = -1;
+
+  host::Micros now() override {
+    if (!own_clock_) return inner_.now();
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
+  }
+  std::optional<host::Input> wait_input(host::Micros deadline) override {
+    host::Input close;
+    close.kind = host::Input::Kind::CloseRequest;
+    if (scenario) {
+      first_wait = now();
+      std::exchange(scenario, nullptr)();
+      return close;
+    }
+    if (!own_clock_) return inner_.wait_input(deadline);
+    if (deadline == host::kForever) return close;
+    std::this_thread::sleep_until(start_ + std::chrono::microseconds(deadline));
+    return std::nullopt;
+  }
+  bool open_window(const host::WindowSpec& wanted, std::string& why_not) override {
+    return inner_.open_window(wanted, why_not);
+  }
+  void close_window() override { inner_.close_window(); }
+  host::Painter& painter() override { return inner_.painter(); }
+  void present(const host::Rect& area) override {
+    inner_.present(area);
+    presents.push_back(now());
+  }
+  std::optional<host::Point> pointer_position() override { return inner_.pointer_position(); }
+  void error_box(std::string_view title, std::string_view text) override { inner_.error_box(title, text); }
+
+ private:
+  host::Host& inner_;
+  bool own_clock_;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+double cpu_ms() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+void BM_WalkAndFadeRealClock(benchmark::State& state) {
+  const bool window = state.range(0) == 1;
+  if (window && std::getenv("DISPLAY") == nullptr) {
+    state.SkipWithError("no display: run under Xvfb (or any X display) for the real window");
+    return;
+  }
+  constexpr int kMonth = 12, kDay = 31, kPeriod = 12;  // the longest walk: 55 steps, 11 s
+  double cpu_per_step = 0, fade = 0, first_frame = 0, worst_frame = 0, worst_late = 0, after_first = 0;
+  int runs = 0;
+  for (auto _ : state) {
+    std::unique_ptr<host::Host> inner;
+    if (window) {
+      inner = std::make_unique<host::SdlHost>();
+    } else {
+      inner = std::make_unique<host::HeadlessHost>();
+    }
+    TimedHost h(*inner, !window);
+    std::vector<std::pair<host::Micros, std::int64_t>> opacity;  // (time, value) of the ring
+    rt::set_write_observer([&](rt::WindowId, rt::ControlId c, int property, const rt::Value& v) {
+      if (c == app::kRing && property == kit::kPictureOpacity) opacity.emplace_back(h.now(), v.integer());
+    });
+    double walk_cpu = 0;
+    h.scenario = [&] {
+      const double before = cpu_ms();
+      app::cast_lot(kMonth, kDay, kPeriod);
+      walk_cpu = cpu_ms() - before;
+      app::pause_pumping_messages(1300);
+    };
+    const int code = rt::run_application(app::application(h));
+    rt::set_write_observer(nullptr);
+    if (code != 0 || opacity.size() != 12) {
+      state.SkipWithError("the program did not walk and fade as expected");
+      return;
+    }
+    // Tick k writes 25 k, due k times 100 ms after the outcome (the write of 0); its frame is
+    // the first presented after the write.
+    const host::Micros outcome = opacity.front().first;
+    auto frame_after = [&](host::Micros t) {
+      const auto it = std::lower_bound(h.presents.begin(), h.presents.end(), t);
+      return it == h.presents.end() ? t : *it;
+    };
+    for (std::size_t k = 1; k < opacity.size(); ++k) {
+      const host::Micros shown = frame_after(opacity[k].first);
+      const double paint = (shown - opacity[k].first) / 1e3;
+      if (k == 1) first_frame += paint;
+      worst_frame = std::max(worst_frame, paint);
+      worst_late = std::max(worst_late, (shown - outcome - static_cast<host::Micros>(k) * 100'000) / 1e3);
+      if (k + 1 == opacity.size()) fade += (shown - outcome) / 1e3;
+    }
+    cpu_per_step += walk_cpu / (kMonth + kDay + kPeriod);
+    // From the first frame to the first wait for input: the ring being made ready.
+    if (!h.presents.empty()) after_first += (h.first_wait - h.presents.front()) / 1e3;
+    ++runs;
+  }
+  state.counters["cpu_ms_per_step"] = cpu_per_step / runs;
+  state.counters["outcome_to_opaque_ms"] = fade / runs;
+  state.counters["first_ring_frame_ms"] = first_frame / runs;
+  state.counters["slowest_fade_frame_ms"] = worst_frame;
+  state.counters["latest_fade_frame_ms"] = worst_late;
+  state.counters["first_frame_to_first_wait_ms"] = after_first / runs;
+}
+BENCHMARK(BM_WalkAndFadeRealClock)->Arg(0)->Arg(1)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Peak resident set size after one run of the program with one full cast (12/31/12). It is
 // taken in main before any other benchmark runs, so nothing else has raised the peak yet.

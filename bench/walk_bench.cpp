@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<host::SdlHost> host = spin ? std::make_unique<SpinningHost>() : std::make_unique<host::SdlHost>();
   host::Micros wall0 = -1, cpu0 = 0;
   rt::set_write_observer([&](rt::WindowId, rt::ControlId control, int property, const rt::Value& v) {
-    if (control != app::图片框EX8 || property != kit::kPicture) return;
+    if (control != app::kOutcomeBox || property != kit::kPicture) return;
     if (v.picture_bytes().empty()) {
       wall0 = host->now();
       cpu0 = cpu_now();

@@ -67,12 +67,12 @@ TEST(AppCount, WorkedWalks) {
     EXPECT_EQ(rec.flashes(), walk.flashes);
     EXPECT_EQ(rec.marks(), std::vector<int>{walk.outcome});
     // The outcome box and the label show the outcome palace's picture and verse.
-    const auto pictures = rec.of(app::图片框EX8, kit::kPicture);
+    const auto pictures = rec.of(app::kOutcomeBox, kit::kPicture);
     ASSERT_FALSE(pictures.empty());
     EXPECT_EQ(pictures.back().outcome, walk.outcome);
-    const auto captions = rec.of(app::标签EX1, kit::kLabelCaption);
+    const auto captions = rec.of(app::kVerseLabel, kit::kLabelCaption);
     ASSERT_FALSE(captions.empty());
-    EXPECT_EQ(captions.back().text, app::VERSES[walk.outcome - 1]);
+    EXPECT_EQ(captions.back().text, app::kVerses[walk.outcome - 1]);
   }
 }
 
@@ -104,7 +104,7 @@ TEST(AppCount, EmptyPhasesStillStepBack) {
     // Every step pauses, flashed or not; the fade starts whatever the outcome.
     const int steps = std::max(c.month, 0) + std::max(c.day, 0) + std::max(c.period, 0);
     EXPECT_GE(took, ms(50) * steps + ms(150) * static_cast<Micros>(c.flashes.size()));
-    const auto periods = rec.of(app::时钟1, app::kTimerPeriod);
+    const auto periods = rec.of(app::kFadeTimer, app::kTimerPeriod);
     ASSERT_FALSE(periods.empty());
     EXPECT_EQ(periods.front().integer, 100);
   }
@@ -123,9 +123,9 @@ TEST(AppCount, EveryCombinationEndsOnTheClosedFormsPalace) {
   const int code = run_with(h, [&] {
     // Drawing 150,000 flashes would take most of the time: the controls are hidden, which
     // the count neither reads nor changes.
-    for (rt::ControlId c : {app::窗口EX1, app::图片框EX1, app::图片框EX2, app::图片框EX3, app::图片框EX4,
-                            app::图片框EX5, app::图片框EX6, app::图片框EX8}) {
-      rt::set_control_property(app::启动窗口, c, rt::kPropVisible, -1, 0);
+    for (rt::ControlId c : {app::kSkin, app::kDaAnBox, app::kLiuLianBox, app::kSuXiBox, app::kChiKouBox,
+                            app::kXiaoJiBox, app::kKongWangBox, app::kOutcomeBox}) {
+      rt::set_control_property(app::kDivinationWindow, c, rt::kPropVisible, -1, 0);
     }
     rec.writes.clear();
     for (int m = 1; m <= 12; ++m) {
@@ -159,17 +159,17 @@ TEST(AppCount, ResetClearsInOrderAndLeavesTheTimer) {
     EXPECT_EQ(apptest::palace_of(reset[n].control), n + 1);
     EXPECT_EQ(reset[n].shown, Shown::Empty);
   }
-  EXPECT_EQ(reset[6].control, app::图片框EX7);
+  EXPECT_EQ(reset[6].control, app::kRing);
   EXPECT_EQ(reset[6].property, kit::kPictureVisible);
   EXPECT_EQ(reset[6].integer, 0);
-  EXPECT_EQ(reset[7].control, app::标签EX1);
+  EXPECT_EQ(reset[7].control, app::kVerseLabel);
   EXPECT_EQ(reset[7].text, "");
-  EXPECT_EQ(reset[8].control, app::图片框EX8);
+  EXPECT_EQ(reset[8].control, app::kOutcomeBox);
   EXPECT_EQ(reset[8].shown, Shown::Empty);
   // The timer is written only by the outcome, after the walk.
-  const auto periods = rec.of(app::时钟1, app::kTimerPeriod);
+  const auto periods = rec.of(app::kFadeTimer, app::kTimerPeriod);
   ASSERT_FALSE(periods.empty());
-  EXPECT_GE(periods.front().time, rec.of(app::图片框EX8, kit::kPicture).back().time);
+  EXPECT_GE(periods.front().time, rec.of(app::kOutcomeBox, kit::kPicture).back().time);
 }
 
 TEST(AppCount, PaceOfTheWalk) {

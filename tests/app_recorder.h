@@ -31,8 +31,8 @@ struct Write {
 // Palace 1..6 for the six palace boxes, 0 for any other control. Written out here rather
 // than read from the program's table, so that the tests check that table too.
 inline int palace_of(rt::ControlId c) {
-  const rt::ControlId boxes[] = {app::图片框EX1, app::图片框EX2, app::图片框EX3,
-                                 app::图片框EX4, app::图片框EX5, app::图片框EX6};
+  const rt::ControlId boxes[] = {app::kDaAnBox, app::kLiuLianBox, app::kSuXiBox,
+                                 app::kChiKouBox, app::kXiaoJiBox, app::kKongWangBox};
   for (int n = 0; n < 6; ++n) {
     if (boxes[n] == c) return n + 1;
   }

@@ -27,7 +27,7 @@ void pick_all(host::HeadlessHost& h, int month, int day, int period) {
 }
 
 bool box_shows(rt::ControlId box, std::string_view asset) {
-  const rt::Value v = rt::get_control_property(app::启动窗口, box, kit::kPicture);
+  const rt::Value v = rt::get_control_property(app::kDivinationWindow, box, kit::kPicture);
   return apptest::same_bytes(v.picture_bytes(), assets::get(asset));
 }
 
@@ -43,14 +43,14 @@ TEST(AppReentry, ClickInsideAFlashRunsANestedCountFirst) {
   apptest::click_cast(h, t + ms(1600) + ms(50));
   h.at(ms(6000), [&] {
     // Both palaces keep their mark; the label and the outcome box show the outer count's.
-    EXPECT_TRUE(box_shows(app::图片框EX1, "selected.png"));
-    EXPECT_TRUE(box_shows(app::图片框EX4, "selected.png"));
-    for (rt::ControlId other : {app::图片框EX2, app::图片框EX3, app::图片框EX5, app::图片框EX6}) {
-      EXPECT_TRUE(rt::get_control_property(app::启动窗口, other, kit::kPicture).picture_bytes().empty());
+    EXPECT_TRUE(box_shows(app::kDaAnBox, "selected.png"));
+    EXPECT_TRUE(box_shows(app::kChiKouBox, "selected.png"));
+    for (rt::ControlId other : {app::kLiuLianBox, app::kSuXiBox, app::kXiaoJiBox, app::kKongWangBox}) {
+      EXPECT_TRUE(rt::get_control_property(app::kDivinationWindow, other, kit::kPicture).picture_bytes().empty());
     }
-    EXPECT_TRUE(box_shows(app::图片框EX8, "outcome_1.png"));
-    EXPECT_EQ(rt::get_control_property(app::启动窗口, app::标签EX1, kit::kLabelCaption).text_bytes(),
-              app::VERSES[0]);
+    EXPECT_TRUE(box_shows(app::kOutcomeBox, "outcome_1.png"));
+    EXPECT_EQ(rt::get_control_property(app::kDivinationWindow, app::kVerseLabel, kit::kLabelCaption).text_bytes(),
+              app::kVerses[0]);
   });
   EXPECT_EQ(harness::run_program(h), 0);
   EXPECT_EQ(rec.flashes(), (std::vector<int>{1, 2, 2, 3, 4, 4, 5, 6, 1,  // the outer count, up to the click
@@ -58,7 +58,7 @@ TEST(AppReentry, ClickInsideAFlashRunsANestedCountFirst) {
   EXPECT_EQ(rec.marks(), (std::vector<int>{4, 1}));  // innermost first
   // The nested count cleared the outer one's highlight, and the outer count cleared its
   // box once more when its interrupted flash ended.
-  const auto box1 = rec.of(app::图片框EX1, kit::kPicture);
+  const auto box1 = rec.of(app::kDaAnBox, kit::kPicture);
   ASSERT_GE(box1.size(), 3u);
   EXPECT_EQ(box1[box1.size() - 2].shown, Shown::Empty);
   EXPECT_EQ(box1.back().shown, Shown::Selected);
@@ -67,11 +67,10 @@ TEST(AppReentry, ClickInsideAFlashRunsANestedCountFirst) {
 TEST(AppReentry, ClosingDuringACountEndsAtOnce) {
   host::HeadlessHost h;
   Recorder rec(h);
-  static int exit_calls;
-  exit_calls = 0;
+  int exit_calls = 0;
   pick_all(h, 12, 31, 12);
   // The program's exit routine does nothing that can be seen: count its calls instead.
-  h.at(ms(500), [] { rt::register_exit_routine([] { ++exit_calls; }); });
+  h.at(ms(500), [&exit_calls] { rt::register_exit_routine([&exit_calls] { ++exit_calls; }); });
   apptest::click_cast(h, ms(1000));
   apptest::key_at(h, ms(1000) + ms(500), host::Key::Escape);
   std::size_t writes_at_close = 0;
@@ -84,8 +83,8 @@ TEST(AppReentry, ClosingDuringACountEndsAtOnce) {
   EXPECT_TRUE(rec.marks().empty());
   EXPECT_EQ(rec.writes.size(), writes_at_close);
   for (const auto& w : rec.writes) {
-    EXPECT_FALSE(w.control == app::图片框EX7 && w.property == kit::kPictureVisible && w.integer != 0);
-    EXPECT_FALSE(w.control == app::图片框EX8 && w.shown == Shown::Outcome);
+    EXPECT_FALSE(w.control == app::kRing && w.property == kit::kPictureVisible && w.integer != 0);
+    EXPECT_FALSE(w.control == app::kOutcomeBox && w.shown == Shown::Outcome);
   }
 }
 
@@ -102,14 +101,14 @@ TEST(AppReentry, AStormOfClicksNestsNoDeeperThanTheBound) {
   // set going).
   int depth = 0, deepest = 0, counts = 0;
   for (const auto& w : rec.writes) {
-    if (w.control == app::图片框EX7 && w.property == kit::kPictureVisible && w.integer == 0) {
+    if (w.control == app::kRing && w.property == kit::kPictureVisible && w.integer == 0) {
       ++counts;
       deepest = std::max(deepest, ++depth);
     }
-    if (w.control == app::时钟1 && w.integer == 100) --depth;
+    if (w.control == app::kFadeTimer && w.integer == 100) --depth;
   }
-  EXPECT_EQ(deepest, app::MAX_NESTED_COUNTS);
-  EXPECT_EQ(counts, app::MAX_NESTED_COUNTS + 1);
+  EXPECT_EQ(deepest, app::kMaxNestedCounts);
+  EXPECT_EQ(counts, app::kMaxNestedCounts + 1);
   EXPECT_EQ(depth, 0);
 }
 

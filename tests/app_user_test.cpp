@@ -72,7 +72,7 @@ int text_lines(const host::HeadlessHost& h, const Box& box) {
 }
 
 std::string caption(rt::ControlId c, int property) {
-  return std::string(rt::get_control_property(app::启动窗口, c, property).text_bytes());
+  return std::string(rt::get_control_property(app::kDivinationWindow, c, property).text_bytes());
 }
 
 struct UserCast {
@@ -101,7 +101,7 @@ TEST(AppUser, PicksCastAndSeesTheOutcome) {
     const int steps = c.month + c.day + c.period;
     // Just after the outcome, before the ring's first tick.
     h.at(ms(1000) + ms(200) * steps + ms(50), [&] {
-      EXPECT_EQ(caption(app::标签EX1, kit::kLabelCaption), app::VERSES[c.outcome - 1]);
+      EXPECT_EQ(caption(app::kVerseLabel, kit::kLabelCaption), app::kVerses[c.outcome - 1]);
       for (int n = 1; n <= 6; ++n) {
         const int marked = pixels(h, apptest::kPalaceBoxes[n - 1], blue);
         if (n == c.outcome) {
@@ -130,14 +130,14 @@ TEST(AppUser, ClickWithAPickMissingPrompts) {
   apptest::click_cast(h, ms(1000));
   apptest::click_cast(h, ms(1200));
   h.at(ms(1300), [&] {
-    EXPECT_EQ(caption(app::标签EX1, kit::kLabelCaption), app::PROMPT_TEXT);
+    EXPECT_EQ(caption(app::kVerseLabel, kit::kLabelCaption), app::kPromptText);
     EXPECT_EQ(text_lines(h, apptest::kLabel), 1);
     // Both clicks wrote the prompt and nothing else (the pointer's entry resized the picture).
     std::vector<apptest::Write> writes(rec.writes.begin() + static_cast<std::ptrdiff_t>(before), rec.writes.end());
     int prompts = 0;
     for (const auto& w : writes) {
-      if (w.control == app::超级按钮EX1) continue;
-      EXPECT_EQ(w.control, app::标签EX1);
+      if (w.control == app::kCastButton) continue;
+      EXPECT_EQ(w.control, app::kVerseLabel);
       EXPECT_EQ(w.property, kit::kLabelCaption);
       ++prompts;
     }
@@ -156,8 +156,10 @@ TEST(AppUser, ButtonPictureGrowsUnderThePointer) {
   Recorder rec(h);
   std::vector<std::int64_t> sizes;
   const auto read_size = [&] {
-    const auto w = rt::get_control_property(app::启动窗口, app::超级按钮EX1, kit::kButtonPictureWidth).integer();
-    const auto ht = rt::get_control_property(app::启动窗口, app::超级按钮EX1, kit::kButtonPictureHeight).integer();
+    const auto w =
+        rt::get_control_property(app::kDivinationWindow, app::kCastButton, kit::kButtonPictureWidth).integer();
+    const auto ht =
+        rt::get_control_property(app::kDivinationWindow, app::kCastButton, kit::kButtonPictureHeight).integer();
     EXPECT_EQ(w, ht);
     sizes.push_back(w);
   };
@@ -173,7 +175,7 @@ TEST(AppUser, ButtonPictureGrowsUnderThePointer) {
   // Width first, then height, each time.
   std::vector<int> order;
   for (const auto& w : rec.writes) {
-    if (w.control == app::超级按钮EX1) order.push_back(w.property);
+    if (w.control == app::kCastButton) order.push_back(w.property);
   }
   EXPECT_EQ(order, (std::vector<int>{10, 11, 10, 11, 10, 11}));
 }
@@ -204,19 +206,91 @@ TEST(AppUser, TheWindowAsItFirstShows) {
     }
     // No outcome, no ring: the palm shows neither red calligraphy nor blue water.
     EXPECT_EQ(pixels(h, apptest::kOutcomeBox, blue), 0);
-    EXPECT_EQ(rt::get_control_property(app::启动窗口, app::图片框EX7, kit::kPictureVisible).integer(), 0);
+    EXPECT_EQ(rt::get_control_property(app::kDivinationWindow, app::kRing, kit::kPictureVisible).integer(), 0);
     // The introduction on two lines, each list's initial text, the button's caption.
-    EXPECT_EQ(caption(app::标签EX1, kit::kLabelCaption), app::INTRODUCTION_TEXT);
+    EXPECT_EQ(caption(app::kVerseLabel, kit::kLabelCaption), app::kIntroductionText);
     EXPECT_EQ(text_lines(h, apptest::kLabel), 2);
     const std::pair<Box, rt::ControlId> lists[] = {
-        {apptest::kMonthList, app::组合框EX1}, {apptest::kDayList, app::组合框EX2}, {apptest::kPeriodList, app::组合框EX3}};
+        {apptest::kMonthList, app::kMonthList},
+        {apptest::kDayList, app::kDayList},
+        {apptest::kPeriodList, app::kPeriodList}};
     for (const auto& [box, id] : lists) {
       EXPECT_GT(light_text(h, box), 20);
-      EXPECT_EQ(rt::get_control_property(app::启动窗口, id, kit::kComboSelection).integer(), 0);
+      EXPECT_EQ(rt::get_control_property(app::kDivinationWindow, id, kit::kComboSelection).integer(), 0);
     }
     EXPECT_GT(light_text(h, {apptest::kCastButton.x, apptest::kCastButton.y + 95, 130, 35}), 20);
   });
   EXPECT_EQ(harness::run_program(h), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Where the pointer goes while a short count (正月 · 初一 · 子时, 600 ms) walks, after the
+// click on the hand that started it.
+struct PointerDuringWalk {
+  const char* how;
+  std::vector<host::Input> moves;            // 300 ms into the walk, in order
+  std::vector<std::int64_t> picture_widths;  // every width written to the button, from the click on
+};
+
+host::Input pointer_input(host::Input::Kind kind, int x = 0, int y = 0) {
+  host::Input in;
+  in.kind = kind;
+  in.x = x;
+  in.y = y;
+  return in;
+}
+
+TEST(AppUser, AfterACountTheHandFollowsThePointer) {
+  using K = host::Input::Kind;
+  const Box b = apptest::kCastButton;
+  const PointerDuringWalk cases[] = {
+      {"out of the window", {pointer_input(K::PointerMove, 630, 700), pointer_input(K::PointerLeave)}, {100, 90}},
+      {"onto the palm", {pointer_input(K::PointerMove, 330, 600)}, {100, 90}},
+      {"nowhere", {}, {100}},
+      {"out and back onto the hand",
+       {pointer_input(K::PointerLeave), pointer_input(K::PointerMove, b.x + 10, b.y + 10)},
+       {100, 90, 100}},
+  };
+  for (const PointerDuringWalk& c : cases) {
+    SCOPED_TRACE(c.how);
+    host::HeadlessHost h;
+    Recorder rec(h);
+    apptest::pick_by_keys(h, ms(100), apptest::kMonthList, 1);
+    apptest::pick_by_keys(h, ms(200), apptest::kDayList, 1);
+    apptest::pick_by_keys(h, ms(300), apptest::kPeriodList, 1);
+    std::vector<std::uint32_t> at_rest;
+    h.at(ms(500), [&] { at_rest = frame(h, b); });
+    std::size_t writes_before_click = 0;
+    h.at(ms(999), [&] { writes_before_click = rec.writes.size(); });
+    apptest::click_cast(h, ms(1000));
+    for (const host::Input& in : c.moves) h.at(ms(1300), in);
+    // The walk ends at 1,600 ms and the ring has faded in by 2,700 ms.
+    h.at(ms(3000), [&] {
+      EXPECT_EQ(rec.marks(), std::vector<int>{1});
+      const std::int64_t size = c.picture_widths.back();
+      EXPECT_EQ(rt::get_control_property(app::kDivinationWindow, app::kCastButton, kit::kButtonPictureWidth).integer(), size);
+      EXPECT_EQ(rt::get_control_property(app::kDivinationWindow, app::kCastButton, kit::kButtonPictureHeight).integer(), size);
+      // At rest the hand is drawn as it was before the pointer ever came near.
+      const auto now = frame(h, b);
+      int differing = 0;
+      for (std::size_t i = 0; i < now.size(); ++i) differing += now[i] != at_rest[i] ? 1 : 0;
+      if (size == 90) {
+        EXPECT_EQ(differing, 0);
+      } else {
+        EXPECT_GT(differing, 1000);
+      }
+    });
+    EXPECT_EQ(harness::run_program(h), 0);
+    std::vector<std::int64_t> widths;
+    for (std::size_t i = writes_before_click; i < rec.writes.size(); ++i) {
+      const apptest::Write& w = rec.writes[i];
+      if (w.control == app::kCastButton && w.property == kit::kButtonPictureWidth) widths.push_back(w.integer);
+    }
+    EXPECT_EQ(widths, c.picture_widths);
+  }
 }
 
 }  // namespace

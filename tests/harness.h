@@ -33,15 +33,13 @@ inline rt::TemplateSet one_window(rt::WindowId id, int width, int height, std::v
 
 // Runs a window of the test's own: start, load the first window, run the loop.
 inline int run_window(host::HeadlessHost& h, const rt::TemplateSet& set) {
-  static const rt::TemplateSet* current = nullptr;
-  current = &set;
   rt::Application app;
   app.host = &h;
-  app.read_templates = [] { return current; };
+  app.read_templates = [&set] { return &set; };
   app.libraries = {&kit::library()};
-  app.entry = [] {
+  app.entry = [&set] {
     rt::start_runtime();
-    rt::load_window(current->windows.front().id);
+    rt::load_window(set.windows.front().id);
     rt::run_message_loop();
     return 0;
   };

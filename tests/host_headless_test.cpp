@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,45 @@ TEST(HeadlessClock, ClickIsMovePressReleaseAndLateInputKeepsTheClock) {
   EXPECT_EQ(h.now(), 4000);
 }
 
+TEST(HeadlessPointer, IsWhereTheLastDeliveredPointerInputPutIt) {
+  HeadlessHost h;
+  std::string why_not;
+  EXPECT_EQ(h.pointer_position(), std::nullopt);  // no window yet
+  ASSERT_TRUE(h.open_window(window(100, 80), why_not));
+  EXPECT_EQ(h.pointer_position(), std::nullopt);  // never came in
+  const auto at = [](Input::Kind kind, int x, int y) {
+    Input in;
+    in.kind = kind;
+    in.x = x;
+    in.y = y;
+    return in;
+  };
+  struct Step {
+    Input input;
+    std::optional<host::Point> then;
+  };
+  const Step steps[] = {
+      {at(Input::Kind::PointerMove, 10, 20), host::Point{10, 20}},
+      {at(Input::Kind::PointerPress, 11, 21), host::Point{11, 21}},
+      {at(Input::Kind::Wheel, 12, 22), host::Point{12, 22}},
+      {key(host::Key::Down), host::Point{12, 22}},
+      {at(Input::Kind::PointerRelease, 99, 79), host::Point{99, 79}},
+      {at(Input::Kind::PointerMove, 100, 40), std::nullopt},  // beyond the window's right edge
+      {at(Input::Kind::PointerMove, 5, 5), host::Point{5, 5}},
+      {at(Input::Kind::PointerLeave, 5, 5), std::nullopt},
+  };
+  host::Micros t = 1000;
+  for (const Step& s : steps) h.at(t++, s.input);
+  // Scripted but not yet delivered, the input has not moved the pointer.
+  EXPECT_EQ(h.pointer_position(), std::nullopt);
+  for (const Step& s : steps) {
+    ASSERT_TRUE(h.wait_input(t));
+    EXPECT_EQ(h.pointer_position(), s.then) << "after input at " << h.now();
+  }
+  h.close_window();
+  EXPECT_EQ(h.pointer_position(), std::nullopt);
+}
+
 TEST(HeadlessPainter, DecodesNothingFromBytesThatAreNoPicture) {
   HeadlessHost h;
   const auto png = assets::get("highlight.png");
@@ -131,6 +171,54 @@ TEST(HeadlessPainter, DecodesNothingFromBytesThatAreNoPicture) {
   EXPECT_EQ(image->width(), 57);
   EXPECT_EQ(image->height(), 110);
   EXPECT_EQ(h.painter().decode_png(png), image);  // the same bytes, while alive, decode once
+}
+
+TEST(HeadlessPainter, APictureDecodesOnceAndScalesOncePerSize) {
+  HeadlessHost h;
+  std::string why_not;
+  ASSERT_TRUE(h.open_window(window(120, 100), why_not));
+  auto& p = dynamic_cast<host::SdlPainter&>(h.painter());
+  const auto png = assets::get("highlight.png");
+  const std::vector<std::uint8_t> elsewhere(png.begin(), png.end());
+  const host::Image* first = nullptr;
+  {
+    const auto image = p.decode_png(png);
+    ASSERT_NE(image, nullptr);
+    first = image.get();
+    EXPECT_EQ(p.decode_png(elsewhere).get(), first);  // the same bytes at another place
+    p.prepare_image(*image, 45, 70);
+    p.draw_image(*image, {0, 0, 45, 70}, 255);
+    p.draw_image(*image, {50, 0, 45, 70}, 128);
+  }
+  // Nobody holds it now, as between two flashes: it is still there.
+  const auto again = p.decode_png(png);
+  EXPECT_EQ(again.get(), first);
+  p.draw_image(*again, {0, 0, 45, 70}, 255);
+  EXPECT_EQ(p.decodes(), 1);
+  EXPECT_EQ(p.scales(), 1);
+  p.draw_image(*again, {0, 0, 30, 60}, 255);
+  p.draw_image(*again, {0, 0, 57, 110}, 255);  // its own size needs no scaling
+  EXPECT_EQ(p.scales(), 2);
+}
+
+TEST(HeadlessPainter, PicturesNobodyHoldsAreKeptWithinABudget) {
+  HeadlessHost h;
+  auto& p = dynamic_cast<host::SdlPainter&>(h.painter());
+  // Eight distinct pictures of 4 MB each: more than the painter keeps once nobody holds them.
+  std::vector<std::vector<std::uint8_t>> pngs;
+  for (std::uint32_t i = 0; i < 8; ++i) pngs.push_back(solid_png(1000, 1000, 0xFF000000 | (i * 0x1F)));
+  for (const auto& png : pngs) ASSERT_NE(p.decode_png(png), nullptr);
+  ASSERT_EQ(p.decodes(), 8);
+  EXPECT_NE(p.decode_png(pngs.back()), nullptr);  // the most recent is kept
+  EXPECT_EQ(p.decodes(), 8);
+  EXPECT_NE(p.decode_png(pngs.front()), nullptr);  // the oldest was let go
+  EXPECT_EQ(p.decodes(), 9);
+  // One that is held stays shared however many come after it.
+  const auto held = p.decode_png(pngs[1]);
+  for (const auto& png : pngs) p.decode_png(png);
+  const int decodes = p.decodes();
+  EXPECT_EQ(p.decode_png(pngs[1]), held);
+  EXPECT_EQ(p.decodes(), decodes);
 }
 
 TEST(HeadlessPainter, ScaledPictureLandsInItsRectAndShowsOncePresented) {

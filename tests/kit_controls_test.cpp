@@ -62,9 +62,6 @@ Input move_to(int x, int y, Input::Kind kind = Input::Kind::PointerMove) {
   return in;
 }
 
-std::vector<std::string> g_events;
-void note(std::string s) { g_events.push_back(std::move(s)); }
-
 // --- Picture box ---
 
 TEST(PictureEx, OpacityAboveFullDrawsOpaqueAndReadsBackAsWritten) {
@@ -149,11 +146,12 @@ TEST(PictureEx, DisplayModesPlaceThePicture) {
 
 // --- Picture button ---
 
-void on_click() { note("click"); }
-void on_enter(std::int32_t x, std::int32_t y) { note("enter " + std::to_string(x) + "," + std::to_string(y)); }
-void on_leave(std::int32_t x, std::int32_t y) { note("leave " + std::to_string(x) + "," + std::to_string(y)); }
-
-rt::TemplateSet button_window() {
+// A button whose events are noted in events, the pointer's place with them.
+rt::TemplateSet button_window(std::vector<std::string>& events) {
+  const auto on_click = [&events] { events.push_back("click"); };
+  const auto place = [](std::int32_t x, std::int32_t y) { return std::to_string(x) + "," + std::to_string(y); };
+  const auto on_enter = [&events, place](std::int32_t x, std::int32_t y) { events.push_back("enter " + place(x, y)); };
+  const auto on_leave = [&events, place](std::int32_t x, std::int32_t y) { events.push_back("leave " + place(x, y)); };
   return window(200, 200, {control(1, kit::kSuperbuttonEx, {50, 50, 100, 100},
                                    {{kit::kButtonCaption, rt::Value::text("cast")},
                                     {kit::kButtonPictureWidth, 90},
@@ -174,24 +172,24 @@ TEST(SuperbuttonEx, ClicksOnlyWhenPressedAndReleasedOnIt) {
       {{10, 10, 100, 100}, {"enter 50,50"}},                 // pressed off it, released on it
   };
   for (const Case& c : cases) {
-    g_events.clear();
-    const auto set = button_window();
+    std::vector<std::string> events;
+    const auto set = button_window(events);
     host::HeadlessHost h;
     h.at(ms(10), move_to(c.press_release.x, c.press_release.y));
     h.at(ms(10), move_to(c.press_release.x, c.press_release.y, Input::Kind::PointerPress));
     h.at(ms(20), move_to(c.press_release.w, c.press_release.h));
     h.at(ms(20), move_to(c.press_release.w, c.press_release.h, Input::Kind::PointerRelease));
-    h.at(ms(30), [] { g_events.push_back("end"); });
+    h.at(ms(30), [&events] { events.push_back("end"); });
     EXPECT_EQ(harness::run_window(h, set), 0);
     auto expected = c.events;
     expected.push_back("end");
-    EXPECT_EQ(g_events, expected);
+    EXPECT_EQ(events, expected);
   }
 }
 
 TEST(SuperbuttonEx, EnterAndLeaveCarryThePointersPlaceInTheButton) {
-  g_events.clear();
-  const auto set = button_window();
+  std::vector<std::string> events;
+  const auto set = button_window(events);
   host::HeadlessHost h;
   h.at(ms(10), move_to(20, 20));
   h.at(ms(20), move_to(55, 140));
@@ -199,7 +197,7 @@ TEST(SuperbuttonEx, EnterAndLeaveCarryThePointersPlaceInTheButton) {
   h.at(ms(40), move_to(160, 52));
   h.at(ms(50), move_to(100, 100));
   EXPECT_EQ(harness::run_window(h, set), 0);
-  EXPECT_EQ(g_events, (std::vector<std::string>{"enter 5,90", "leave 99,2", "enter 50,50"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"enter 5,90", "leave 99,2", "enter 50,50"}));
 }
 
 // --- Window skin ---

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,51 +58,45 @@ class TestLibrary : public rt::Library {
   std::function<void()> on_stop;
 };
 
-// What the handlers saw, reset for every test.
+// What the handlers saw.
 struct Log {
   std::vector<std::string> lines;
   std::vector<Micros> ticks;
   int exit_routine_calls = 0;
   bool window_open_at_exit = true;
+
+  void note(std::string s) { lines.push_back(std::move(s)); }
 };
-Log* g_log = nullptr;
-host::HeadlessHost* g_host = nullptr;
-rt::TemplateSet* g_set = nullptr;
 
-void note(std::string s) { g_log->lines.push_back(std::move(s)); }
+// The window, with handlers that write to the log and read the host's clock.
+rt::TemplateSet make_templates(Log& log, host::HeadlessHost& host) {
+  const auto on_tick = [&] { log.ticks.push_back(host.now()); };
+  const auto on_created = [&] {
+    log.note("created open=" + std::to_string(host.window_open()) + " presents=" + std::to_string(host.presents()));
+  };
+  const auto on_destroyed = [&] {
+    log.note("destroyed");
+    rt::end_program(0);
+  };
+  const auto on_box_event7 = [&] { log.note("box 7"); };
+  const auto on_box_press = [&] {
+    log.note("press begins at " + std::to_string(host.now() / 1000));
+    rt::pause_pumping_messages(150);
+    log.note("press ends at " + std::to_string(host.now() / 1000));
+  };
 
-void on_tick() { g_log->ticks.push_back(g_host->now()); }
-void on_created() {
-  note("created open=" + std::to_string(g_host->window_open()) + " presents=" + std::to_string(g_host->presents()));
-}
-void on_destroyed() {
-  note("destroyed");
-  rt::end_program(0);
-}
-void on_box_event7() { note("box 7"); }
-void on_exit_routine() {
-  ++g_log->exit_routine_calls;
-  g_log->window_open_at_exit = g_host->window_open();
-}
-void on_box_press() {
-  note("press begins at " + std::to_string(g_host->now() / 1000));
-  rt::pause_pumping_messages(150);
-  note("press ends at " + std::to_string(g_host->now() / 1000));
-}
-
-rt::TemplateSet make_templates() {
   rt::WindowTemplate w;
   w.id = kWin;
   w.name = "测试窗口";
   w.width = 200;
   w.height = 100;
   w.escape_closes = true;
-  w.events = {{rt::kWindowCreated, rt::handler(&on_created)}, {rt::kWindowDestroyed, rt::handler(&on_destroyed)}};
+  w.events = {{rt::kWindowCreated, rt::handler(on_created)}, {rt::kWindowDestroyed, rt::handler(on_destroyed)}};
   rt::ControlTemplate timer{kTimer, "时钟1", std::string(rt::kTimerType), 0, 0, 32, 32, {}, {}};
-  timer.events = {{rt::kTimerTick, rt::handler(&on_tick)}};
+  timer.events = {{rt::kTimerTick, rt::handler(on_tick)}};
   // The initial write of property 8 raises event 7 while the window is being built.
   rt::ControlTemplate box{kBox, "盒子1", "Box", 10, 10, 50, 50, {{8, rt::Value(3)}}, {}};
-  box.events = {{7, rt::handler(&on_box_event7)}, {5, rt::handler(&on_box_press)}};
+  box.events = {{7, rt::handler(on_box_event7)}, {5, rt::handler(on_box_press)}};
   rt::ControlTemplate unbound{kNoisy, "盒子2", "Box", 100, 10, 50, 50, {}, {}};
   w.controls = {timer, box, unbound};
   rt::TemplateSet set;
@@ -109,7 +104,11 @@ rt::TemplateSet make_templates() {
   return set;
 }
 
-int standard_entry() {
+using ExitRoutine = std::function<void()>;
+// An entry routine of the test's own, given the exit routine it registers.
+using Entry = std::function<int(const ExitRoutine&)>;
+
+int standard_entry(const ExitRoutine& on_exit_routine) {
   rt::start_runtime();
   rt::register_exit_routine(on_exit_routine);
   rt::load_window(kWin);
@@ -119,18 +118,18 @@ int standard_entry() {
 
 class RuntimeTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    g_log = &log;
-    g_host = &host;
-    set = make_templates();
-    g_set = &set;
-  }
-  int run(int (*entry)() = standard_entry) {
+  void SetUp() override { set = make_templates(log, host); }
+  int run(const Entry& entry = standard_entry) {
     rt::Application app;
     app.host = &host;
-    app.read_templates = [this]() -> const rt::TemplateSet* { return readable ? g_set : nullptr; };
+    app.read_templates = [this]() -> const rt::TemplateSet* { return readable ? &set : nullptr; };
     app.libraries = {&library};
-    app.entry = entry;
+    app.entry = [this, &entry] {
+      return entry([this] {
+        ++log.exit_routine_calls;
+        log.window_open_at_exit = host.window_open();
+      });
+    };
     return rt::run_application(app);
   }
   static void set_period(std::int64_t v) { rt::set_control_property(kWin, kTimer, rt::kTimerPeriod, -1, v); }
@@ -174,13 +173,13 @@ TEST_F(RuntimeTest, EventDelivery) {
 }
 
 TEST_F(RuntimeTest, PauseReturnsAtOnceForZeroOrLessAndOtherwiseProcessesInput) {
-  host.at(ms(10), [] {
-    const Micros t = g_host->now();
+  host.at(ms(10), [this] {
+    const Micros t = host.now();
     rt::call_library_command(rt::kSpecialFunctions, rt::kPauseCommand, {rt::Arg{std::int64_t{0}}});
     rt::pause_pumping_messages(-7);
-    EXPECT_EQ(g_host->now(), t);
+    EXPECT_EQ(host.now(), t);
     rt::call_library_command(rt::kSpecialFunctions, rt::kPauseCommand, {rt::Arg{std::int64_t{100}}});
-    note("outer pause over at " + std::to_string(g_host->now() / 1000));
+    log.note("outer pause over at " + std::to_string(host.now() / 1000));
   });
   // A press inside the outer pause runs a handler that pauses 150 ms itself: the outer
   // pause cannot return before that handler has returned.
@@ -193,7 +192,7 @@ TEST_F(RuntimeTest, PauseReturnsAtOnceForZeroOrLessAndOtherwiseProcessesInput) {
 TEST_F(RuntimeTest, EscapeClosesButNotWithModifiers) {
   host.at(ms(10), host::Input{.kind = host::Input::Kind::Key, .key = host::Key::Escape, .modifiers = host::kShift});
   host.at(ms(20), host::Input{.kind = host::Input::Kind::Key, .key = host::Key::Escape, .modifiers = host::kCtrl});
-  host.at(ms(30), [] { note("still open"); });
+  host.at(ms(30), [this] { log.note("still open"); });
   host.at(ms(40), host::Input{.kind = host::Input::Kind::Key, .key = host::Key::Escape});
   host.idle_close_after = ms(100000);
   EXPECT_EQ(run(), 0);
@@ -224,10 +223,9 @@ TEST_F(RuntimeTest, CloseDuringAPauseEndsAtOnce) {
 
 TEST_F(RuntimeTest, QuitMessageMakesTheEntryReturn) {
   host.at(ms(5), host::Input{.kind = host::Input::Kind::Quit, .code = 0});
-  static bool returned;
-  returned = false;
-  EXPECT_EQ(run([] {
-              standard_entry();
+  bool returned = false;
+  EXPECT_EQ(run([&](const ExitRoutine& on_exit_routine) {
+              standard_entry(on_exit_routine);
               returned = true;
               return 0;
             }),
@@ -241,13 +239,16 @@ TEST_F(RuntimeTest, QuitMessageMakesTheEntryReturn) {
 
 struct FatalCase {
   const char* name;
-  int (*entry)();
+  int (*entry)(const ExitRoutine&);
   bool readable;
   const char* message_part;
   // What else the road needs; without it, a probe at 5 ms writes to a control that is not there.
   void (*arrange)(host::HeadlessHost&, TestLibrary&) = nullptr;
-  int exit_routine_calls = 0;  friend void PrintTo(const FatalCase& c, std::ostream* os) { *os << c.name; }
+  int exit_routine_calls = 0;
 };
+
+// Named by its case, not dumped as bytes.
+void PrintTo(const FatalCase& c, std::ostream* os) { *os << c.name; }
 
 class FatalRoads : public RuntimeTest, public ::testing::WithParamInterface<FatalCase> {};
 
@@ -276,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
     Roads, FatalRoads,
     ::testing::Values(
         FatalCase{"TemplatesUnreadable", standard_entry, false, "templates"},
-        FatalCase{"NoSuchWindow", [] {
+        FatalCase{"NoSuchWindow", [](const ExitRoutine& on_exit_routine) {
                     rt::start_runtime();
                     rt::register_exit_routine(on_exit_routine);
                     rt::load_window(rt::WindowId{42});
@@ -284,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   true, "window 42"},
         FatalCase{"UnknownControl", standard_entry, true, "no control 99"},
-        FatalCase{"WrongKind", [] {
+        FatalCase{"WrongKind", [](const ExitRoutine& on_exit_routine) {
                     rt::start_runtime();
                     rt::register_exit_routine(on_exit_routine);
                     rt::load_window(kWin);
@@ -292,14 +293,14 @@ INSTANTIATE_TEST_SUITE_P(
                     return 0;
                   },
                   true, "takes integer"},
-        FatalCase{"UnknownCommand", [] {
+        FatalCase{"UnknownCommand", [](const ExitRoutine& on_exit_routine) {
                     rt::start_runtime();
                     rt::register_exit_routine(on_exit_routine);
                     rt::call_library_command("test", "nothing", {});
                     return 0;
                   },
                   true, "no command nothing"},
-        FatalCase{"UnknownProperty", [] {
+        FatalCase{"UnknownProperty", [](const ExitRoutine& on_exit_routine) {
                     rt::start_runtime();
                     rt::register_exit_routine(on_exit_routine);
                     rt::load_window(kWin);
@@ -308,9 +309,9 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   true, "no property 77"},
         // While the program ends: reported as ever, from the exit routine or a library's stop.
-        FatalCase{"ExitRoutineFails", [] {
+        FatalCase{"ExitRoutineFails", [](const ExitRoutine& on_exit_routine) {
                     rt::start_runtime();
-                    rt::register_exit_routine([] {
+                    rt::register_exit_routine([on_exit_routine] {
                       on_exit_routine();
                       rt::set_control_property(kWin, kBox, 8, -1, 1);  // the window is gone
                     });
@@ -339,15 +340,17 @@ INSTANTIATE_TEST_SUITE_P(
 // still hear of the end; the test library says so, and how many boxes there were.
 struct LostCase {
   const char* name;
-  void (*arrange)(host::HeadlessHost&);  friend void PrintTo(const LostCase& c, std::ostream* os) { *os << c.name; }
+  void (*arrange)(host::HeadlessHost&);
 };
+
+void PrintTo(const LostCase& c, std::ostream* os) { *os << c.name; }
 
 class LostRoads : public RuntimeTest, public ::testing::WithParamInterface<LostCase> {};
 
 TEST_P(LostRoads, EndTheProcessWithMinusOneAndTheMessage) {
   GetParam().arrange(host);
-  library.on_stop = [] { std::fprintf(stderr, "test library stopped, %zu boxes\n", g_host->error_boxes().size()); };
-  EXPECT_EXIT(run([] {
+  library.on_stop = [this] { std::fprintf(stderr, "test library stopped, %zu boxes\n", host.error_boxes().size()); };
+  EXPECT_EXIT(run([](const ExitRoutine&) {
                 rt::start_runtime();
                 rt::register_exit_routine([] { std::_Exit(3); });
                 rt::load_window(kWin);

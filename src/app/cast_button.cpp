@@ -21,18 +21,18 @@ struct CountRunning {
 };
 
 void set_picture_size(std::int32_t size) {
-  rt::set_control_property(启动窗口, 超级按钮EX1, kit::kButtonPictureWidth, -1, rt::Value(size));
-  rt::set_control_property(启动窗口, 超级按钮EX1, kit::kButtonPictureHeight, -1, rt::Value(size));
+  rt::set_control_property(kDivinationWindow, kCastButton, kit::kButtonPictureWidth, -1, rt::Value(size));
+  rt::set_control_property(kDivinationWindow, kCastButton, kit::kButtonPictureHeight, -1, rt::Value(size));
 }
 
 }  // namespace
 
 void on_cast_button_click() {
   if (month_index == 0 || day_index == 0 || period_index == 0) {
-    rt::set_control_property(启动窗口, 标签EX1, kit::kLabelCaption, -1, rt::Value::text(PROMPT_TEXT));
+    rt::set_control_property(kDivinationWindow, kVerseLabel, kit::kLabelCaption, -1, rt::Value::text(kPromptText));
     return;
   }
-  if (counts_running >= MAX_NESTED_COUNTS) return;
+  if (counts_running >= kMaxNestedCounts) return;
   const CountRunning running;
   cast_lot(month_index, day_index, period_index);
 }

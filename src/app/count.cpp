@@ -25,12 +25,12 @@ void phase(std::int32_t& position, std::int32_t steps) {
 }  // namespace
 
 void reset_display() {
-  for (const Palace& palace : PALACES) {
-    rt::set_control_property(启动窗口, palace.box, kit::kPicture, -1, EMPTY_PICTURE.value());
+  for (const Palace& palace : kPalaces) {
+    rt::set_control_property(kDivinationWindow, palace.box, kit::kPicture, -1, kEmptyPicture.value());
   }
-  rt::set_control_property(启动窗口, 图片框EX7, kit::kPictureVisible, -1, rt::Value(0));
-  rt::set_control_property(启动窗口, 标签EX1, kit::kLabelCaption, -1, rt::Value::text(EMPTY_TEXT));
-  rt::set_control_property(启动窗口, 图片框EX8, kit::kPicture, -1, EMPTY_PICTURE.value());
+  rt::set_control_property(kDivinationWindow, kRing, kit::kPictureVisible, -1, rt::Value(0));
+  rt::set_control_property(kDivinationWindow, kVerseLabel, kit::kLabelCaption, -1, rt::Value::text(kEmptyText));
+  rt::set_control_property(kDivinationWindow, kOutcomeBox, kit::kPicture, -1, kEmptyPicture.value());
 }
 
 void cast_lot(std::int32_t month, std::int32_t day, std::int32_t period) {

@@ -7,7 +7,7 @@
 namespace app {
 
 // Empties the label.
-inline constexpr std::string_view EMPTY_TEXT{};
+inline constexpr std::string_view kEmptyText{};
 
 // Clears what an earlier count left: the six palace boxes, the ring, the label, the
 // outcome box. The fade timer is left alone.

@@ -20,7 +20,7 @@ int program_entry() {
   rt::start_runtime();
   start_routine();
   rt::register_exit_routine(exit_routine);
-  rt::load_window(启动窗口);  // fills the lists, in the window's created event
+  rt::load_window(kDivinationWindow);  // fills the lists, in the window's created event
   rt::run_message_loop();
   return 0;
 }

@@ -15,7 +15,7 @@ void on_divination_window_open();
 // Sets the three indices to 0 and adds the 12 months, 31 days and 12 periods.
 void fill_lists();
 
-// 组合框EX1, 组合框EX2, 组合框EX3: item picked.
+// The month, day and period lists: item picked.
 void on_month_list_pick();
 void on_day_list_pick();
 void on_period_list_pick();

@@ -6,13 +6,13 @@
 namespace app {
 
 // The opacity the ring gains on every tick of the fade timer.
-inline constexpr double FADE_STEP = 25.0;
+inline constexpr double kFadeStep = 25.0;
 
 // Marks palace n, shows its outcome picture and verse (n in 1..6 only), then starts
 // the fade: the ring at opacity 0, shown, the timer at 100 ms.
 void show_outcome(std::int32_t n);
 
-// 时钟1, tick: the ring's opacity up by FADE_STEP; the timer stops at 255 or more.
+// The fade timer, tick: the ring's opacity up by kFadeStep; the timer stops at 255 or more.
 void on_fade_timer_tick();
 
 }  // namespace app

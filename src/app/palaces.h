@@ -19,19 +19,19 @@ struct Picture {
   rt::Value value() const { return rt::Value::picture(bytes()); }
 };
 
-extern const Picture HIGHLIGHT_PICTURE;  // a step of the count rests on the palace
-extern const Picture SELECTED_PICTURE;   // the palace is the outcome of the last count
-extern const Picture EMPTY_PICTURE;      // no picture
-extern const std::array<Picture, 6> OUTCOME_PICTURES;  // in palace order
+extern const Picture kHighlightPicture;  // a step of the count rests on the palace
+extern const Picture kSelectedPicture;   // the palace is the outcome of the last count
+extern const Picture kEmptyPicture;      // no picture
+extern const std::array<Picture, 6> kOutcomePictures;  // in palace order
 
 struct Palace {
   rt::ControlId box;
-  const Picture* outcome_picture;  // its entry of OUTCOME_PICTURES
-  const std::string_view* verse;   // its entry of VERSES
+  const Picture* outcome_picture;  // its entry of kOutcomePictures
+  const std::string_view* verse;   // its entry of kVerses
 };
 
 // Row n - 1 is palace n, in counting order: 大安, 留连, 速喜, 赤口, 小吉, 空亡.
-extern const std::array<Palace, 6> PALACES;
+extern const std::array<Palace, 6> kPalaces;
 
 // Shows the highlight in palace n's box for 150 ms, then empties the box.
 // Any n outside 1..6 does nothing.

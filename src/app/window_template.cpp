@@ -1,4 +1,5 @@
-// The program's one window and its fifteen controls, as load_window builds them.
+// The program's one window and its fifteen controls, as load_window builds them. Each keeps
+// the name it was designed with; controls.h maps those names to the roles the code uses.
 
 #include <string>
 #include <string_view>
@@ -33,15 +34,19 @@ rt::ControlTemplate control(rt::ControlId id, std::string name, std::string_view
 }
 
 rt::ControlTemplate window_skin() {
-  rt::ControlTemplate c = control(窗口EX1, "窗口EX1", kit::kWindowEx, 0, 0, 48, 48);
+  rt::ControlTemplate c = control(kSkin, "窗口EX1", kit::kWindowEx, 0, 0, 48, 48);
   c.properties.push_back({kit::kSkinBackground, picture("background.png")});
   c.properties.push_back({kit::kSkinOpacity, 255});
-  // The twelve title-button pictures, index = button * 3 + state.
+  // The twelve title-button pictures, index = button * 3 + state. Only the close button's
+  // three ever show: minimise and maximise are switched off below, and the window is never
+  // maximised, so restore never shows either. The skin carries all twelve all the same,
+  // since the window was designed with its skin holding a picture for every button, and
+  // each can be read back from it.
   int index = 0;
   for (std::string_view button : {"minimize", "maximize", "restore", "close"}) {
     for (std::string_view state : {"normal", "hover", "pressed"}) {
-      c.properties.push_back(
-          {kit::kSkinTitleButtons, picture("title_" + std::string(button) + "_" + std::string(state) + ".png"), index++});
+      const std::string asset = "title_" + std::string(button) + "_" + std::string(state) + ".png";
+      c.properties.push_back({kit::kSkinTitleButtons, picture(asset), index++});
     }
   }
   c.properties.push_back({kit::kSkinMinMaxShown, false});
@@ -64,7 +69,7 @@ rt::ControlTemplate list(rt::ControlId id, std::string name, int top, int width,
 
 rt::WindowTemplate divination_window() {
   rt::WindowTemplate w;
-  w.id = 启动窗口;
+  w.id = kDivinationWindow;
   w.name = "启动窗口";
   w.width = 650;
   w.height = 891;
@@ -81,31 +86,31 @@ rt::WindowTemplate divination_window() {
   auto& cs = w.controls;
   cs.push_back(window_skin());
 
-  cs.push_back(palace_box(图片框EX1, "图片框EX1", 235, 392));
-  cs.push_back(palace_box(图片框EX2, "图片框EX2", 212, 249));
-  cs.push_back(palace_box(图片框EX3, "图片框EX3", 307, 222));
-  cs.push_back(palace_box(图片框EX4, "图片框EX4", 390, 259));
-  cs.push_back(palace_box(图片框EX5, "图片框EX5", 381, 406));
-  cs.push_back(palace_box(图片框EX6, "图片框EX6", 312, 376));
+  cs.push_back(palace_box(kDaAnBox, "图片框EX1", 235, 392));
+  cs.push_back(palace_box(kLiuLianBox, "图片框EX2", 212, 249));
+  cs.push_back(palace_box(kSuXiBox, "图片框EX3", 307, 222));
+  cs.push_back(palace_box(kChiKouBox, "图片框EX4", 390, 259));
+  cs.push_back(palace_box(kXiaoJiBox, "图片框EX5", 381, 406));
+  cs.push_back(palace_box(kKongWangBox, "图片框EX6", 312, 376));
 
-  rt::ControlTemplate ring = control(图片框EX7, "图片框EX7", kit::kPictureEx, 180, 445, 300, 300);
+  rt::ControlTemplate ring = control(kRing, "图片框EX7", kit::kPictureEx, 180, 445, 300, 300);
   ring.properties = {{kit::kPictureMode, 1},
                      {kit::kPicture, picture("ring.png")},
                      {kit::kPictureOpacity, 250},
                      {kit::kPictureVisible, 0}};
   cs.push_back(std::move(ring));
 
-  rt::ControlTemplate outcome = control(图片框EX8, "图片框EX8", kit::kPictureEx, 185, 445, 300, 300);
+  rt::ControlTemplate outcome = control(kOutcomeBox, "图片框EX8", kit::kPictureEx, 185, 445, 300, 300);
   outcome.properties = {{kit::kPictureMode, 1}, {kit::kPictureVisible, 1}, {kit::kPictureOpacity, 250}};
   cs.push_back(std::move(outcome));
 
-  rt::ControlTemplate timer = control(时钟1, "时钟1", rt::kTimerType, 64, 216, 32, 32);
+  rt::ControlTemplate timer = control(kFadeTimer, "时钟1", rt::kTimerType, 64, 216, 32, 32);
   timer.properties = {{kTimerPeriod, 0}};
   timer.events = {{kTimerTick, rt::handler(&on_fade_timer_tick)}};
   cs.push_back(std::move(timer));
 
-  rt::ControlTemplate button = control(超级按钮EX1, "超级按钮EX1", kit::kSuperbuttonEx, 496, 659, 130, 130);
-  button.properties = {{kit::kButtonCaption, rt::Value::text(CAST_BUTTON_CAPTION)},
+  rt::ControlTemplate button = control(kCastButton, "超级按钮EX1", kit::kSuperbuttonEx, 496, 659, 130, 130);
+  button.properties = {{kit::kButtonCaption, rt::Value::text(kCastButtonCaption)},
                        {kit::kButtonPicture, picture("button.png")},
                        {kit::kButtonPictureWidth, 90},
                        {kit::kButtonPictureHeight, 90}};
@@ -114,13 +119,13 @@ rt::WindowTemplate divination_window() {
                    {kit::kButtonLeave, rt::handler(&on_cast_button_leave)}};
   cs.push_back(std::move(button));
 
-  rt::ControlTemplate label = control(标签EX1, "标签EX1", kit::kLabelEx, 32, 796, 592, 80);
-  label.properties = {{kit::kLabelCaption, rt::Value::text(INTRODUCTION_TEXT)}};
+  rt::ControlTemplate label = control(kVerseLabel, "标签EX1", kit::kLabelEx, 32, 796, 592, 80);
+  label.properties = {{kit::kLabelCaption, rt::Value::text(kIntroductionText)}};
   cs.push_back(std::move(label));
 
-  cs.push_back(list(组合框EX1, "组合框EX1", 571, 80, MONTH_LIST_TEXT, &on_month_list_pick));
-  cs.push_back(list(组合框EX2, "组合框EX2", 598, 80, DAY_LIST_TEXT, &on_day_list_pick));
-  cs.push_back(list(组合框EX3, "组合框EX3", 625, 160, PERIOD_LIST_TEXT, &on_period_list_pick));
+  cs.push_back(list(kMonthList, "组合框EX1", 571, 80, kMonthListText, &on_month_list_pick));
+  cs.push_back(list(kDayList, "组合框EX2", 598, 80, kDayListText, &on_day_list_pick));
+  cs.push_back(list(kPeriodList, "组合框EX3", 625, 160, kPeriodListText, &on_period_list_pick));
   return w;
 }
 

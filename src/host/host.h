@@ -45,6 +45,12 @@ struct Input {
   int code = 0;
 };
 
+// A point in window pixels.
+struct Point {
+  int x = 0, y = 0;
+  bool operator==(const Point&) const = default;
+};
+
 struct WindowSpec {
   int width = 0, height = 0;
   // PNG whose alpha gives the window's shape; empty for a plain rectangle.
@@ -78,6 +84,10 @@ class Host {
   virtual Painter& painter() = 0;
   // Shows what has been painted inside the rectangle.
   virtual void present(const Rect& area) = 0;
+  // Where the pointer is now, in window pixels; nothing while it is outside the window (or
+  // no window is open). Input tells where the pointer was; a handler that ran for seconds
+  // has to ask where it is.
+  virtual std::optional<Point> pointer_position() = 0;
 
   // A modal error box (UTF-8), returning when the user has dismissed it.
   virtual void error_box(std::string_view title, std::string_view text) = 0;

@@ -15,6 +15,8 @@ ComboboxEx::ComboboxEx(rt::Window& window, const rt::ControlTemplate& t)
 int ComboboxEx::add_item(std::string_view gbk, std::optional<std::int64_t> position) {
   int at = item_count();
   if (position && *position >= 1 && *position <= item_count()) at = static_cast<int>(*position - 1);
+  // An open list grows, and may move above its box when it no longer fits below.
+  if (open_) invalidate(list_rect());
   items_.insert(items_.begin() + at, std::string(gbk));
   // The chosen item stays chosen.
   if (selection_ > at && selection_ <= item_count() - 1) ++selection_;
@@ -40,23 +42,21 @@ rt::Value ComboboxEx::get_property(int number, int index) {
 void ComboboxEx::set_property(int number, int index, const rt::Value& value) {
   switch (number) {
     case kComboSelection:
-      if (!value.is_integer()) wrong_kind(number, value, "an integer");
-      if (value.integer() != selection_) {
-        selection_ = value.integer();
-        invalidate();
-      }
+      // The open list marks the chosen item.
+      if (assign(number, value, selection_) && open_) invalidate(list_rect());
       return;
-    case kComboText:
-      if (!value.is_text()) wrong_kind(number, value, "a text");
-      if (value.text_bytes() != initial_text_.text_bytes()) {
-        initial_text_ = value;
-        invalidate();
-      }
-      return;
-    default:
+    case kComboText: assign(number, value, initial_text_); return;
+    default: {
+      // An open list moves and resizes with its box.
+      const host::Rect list_before = open_ ? list_rect() : host::Rect{};
       Control::set_property(number, index, value);
+      if (open_) {
+        invalidate(list_before);
+        invalidate(list_rect());
+      }
       // A list that cannot be used any more closes.
       if (open_ && (!visible() || disabled())) close();
+    }
   }
 }
 
@@ -206,6 +206,7 @@ void ComboboxEx::pointer_press(int x, int y, int button) {
     if (y >= thumb.y && y < thumb.bottom()) {
       press_ = Press::Thumb;
       thumb_grip_ = y - thumb.y;
+      invalidate(thumb);  // it takes its dragging colour
     } else {
       scroll_to(first_ + (y < thumb.y ? -visible_rows() : visible_rows()));
       press_ = Press::None;
@@ -220,6 +221,7 @@ void ComboboxEx::pointer_release(int x, int y, int button) {
   if (!open_ || button != 1) return;
   const Press press = press_;
   press_ = Press::None;
+  if (press == Press::Thumb) invalidate(thumb_rect());  // its dragging colour goes
   // A row picks when it was pressed, or when the pointer was dragged there from the box.
   if (press == Press::List || press == Press::Box) {
     const int item = row_at(x, y);
@@ -275,7 +277,6 @@ void ComboboxEx::grab_lost() { close(); }
 // --- Drawing ---
 
 void ComboboxEx::paint(host::Painter& painter) {
-  if (!visible()) return;
   const host::Rect box = rect();
   skin::ClipScope clip(painter, box);
   skin::bordered_box(painter, box, 4, open_ ? skin::kBorderActive : skin::kBorder,

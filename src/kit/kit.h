@@ -33,7 +33,9 @@ enum PictureProp : int {
   kPictureMode = 8,  // 0 natural size from the top-left, clipped; 1 stretched; 2 shrunk to fit, centred
   kPicture = 12,     // a Picture value
   kPictureVisible = 14,
-  kPictureOpacity = 15,  // 0..255; larger values draw as 255 and read back as written
+  // 0..255; larger values draw as 255 and read back as written, up to 2^30 (a signed 32-bit
+  // value: the low 32 bits of what is written, held at 2^30)
+  kPictureOpacity = 15,
 };
 
 // LabelEx.

@@ -23,27 +23,20 @@ rt::Value PictureEx::get_property(int number, int index) {
 
 void PictureEx::set_property(int number, int index, const rt::Value& value) {
   switch (number) {
-    case kPictureMode:
-      if (!value.is_integer()) wrong_kind(number, value, "an integer");
-      if (value.integer() != mode_) {
-        mode_ = value.integer();
-        if (shows()) invalidate();
-      }
-      return;
+    // What is not shown is not drawn again.
+    case kPictureMode: assign(number, value, mode_, shows() ? Redraw::Yes : Redraw::No); return;
     case kPicture: {
-      if (!value.is_picture()) wrong_kind(number, value, "a picture");
       const bool showed = shows();
-      if (picture_.set(value) && (showed || shows())) invalidate();
+      if (assign(number, value, picture_, Redraw::No) && (showed || shows())) invalidate();
       return;
     }
+    // The shared visibility, under a number of the box's own (named so in messages).
     case kPictureVisible:
-      if (!value.is_integer()) wrong_kind(number, value, "a logical");
-      Control::set_property(rt::kPropVisible, index, value);
-      return;
+      return Control::set_property(rt::kPropVisible, index, checked(number, value, rt::Value::Kind::Integer));
     case kPictureOpacity: {
-      if (!value.is_integer()) wrong_kind(number, value, "an integer");
+      // Drawn again only when the opacity as drawn changes.
       const int drawn_before = skin::clamp_opacity(opacity_);
-      opacity_ = value.integer();
+      opacity_ = std::min(checked(number, value, rt::Value::Kind::Integer).low32(), kMaxOpacity);
       if (skin::clamp_opacity(opacity_) != drawn_before && visible() && picture_.has_bytes()) invalidate();
       return;
     }
@@ -56,8 +49,21 @@ void PictureEx::paint(host::Painter& painter) {
   if (!shows()) return;
   const host::Image* image = picture_.image(painter);
   if (image == nullptr) return;
+  skin::ClipScope clip(painter, rect());
+  painter.draw_image(*image, picture_rect(*image), skin::clamp_opacity(opacity_));
+}
+
+void PictureEx::prepare(host::Painter& painter) {
+  if (!picture_.has_bytes()) return;
+  if (const host::Image* image = picture_.image(painter)) {
+    const host::Rect dst = picture_rect(*image);
+    painter.prepare_image(*image, dst.w, dst.h);
+  }
+}
+
+host::Rect PictureEx::picture_rect(const host::Image& image) const {
   const host::Rect box = rect();
-  const int iw = image->width(), ih = image->height();
+  const int iw = image.width(), ih = image.height();
   host::Rect dst = box;
   if (mode_ == 0) {
     dst = {box.x, box.y, iw, ih};
@@ -72,8 +78,7 @@ void PictureEx::paint(host::Painter& painter) {
     dst = {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
   }
   // Any other mode stretches, as mode 1 does.
-  skin::ClipScope clip(painter, box);
-  painter.draw_image(*image, dst, skin::clamp_opacity(opacity_));
+  return dst;
 }
 
 }  // namespace kit

@@ -55,6 +55,10 @@ void bordered_box(host::Painter& painter, const host::Rect& r, int radius, host:
   painter.fill_rounded({r.x + 1, r.y + 1, r.w - 2, r.h - 2}, std::max(0, radius - 1), ground);
 }
 
+void panel(host::Painter& painter, const host::Rect& r) {
+  if (painter.ground_is_see_through()) bordered_box(painter, r, kPanelRadius, kPanelBorder, kPanel);
+}
+
 void shadowed_text(host::Painter& painter, host::Face face, int size, std::string_view utf8, int x, int y,
                    host::Color color) {
   painter.draw_text(face, size, utf8, x + 1, y + 1, kShadow);

@@ -27,6 +27,12 @@ inline constexpr host::Color kRowHighlight{150, 56, 20, 255};
 inline constexpr host::Color kScrollTrack{72, 30, 18, 255};
 inline constexpr host::Color kScrollThumb{204, 92, 36, 255};
 inline constexpr host::Color kScrollThumbActive{240, 132, 52, 255};
+// The panel of the label and the button where the desktop shows through the window's ground:
+// smoked glass that keeps the light text readable over a light desktop as over a dark one.
+// It is a bordered box like the lists', its border glowing faintly through the smoke.
+inline constexpr host::Color kPanel{28, 10, 6, 214};
+inline constexpr host::Color kPanelBorder{214, 104, 34, 150};
+inline constexpr int kPanelRadius = 8;
 
 // Opacity as drawn: values outside 0..255 are clamped.
 inline int clamp_opacity(std::int64_t v) { return v < 0 ? 0 : v > 255 ? 255 : static_cast<int>(v); }
@@ -72,6 +78,9 @@ class ClipScope {
 
 // A rounded box with a one-pixel border.
 void bordered_box(host::Painter& painter, const host::Rect& r, int radius, host::Color border, host::Color ground);
+// The panel under a control that stands where the artwork may be transparent, drawn only
+// on a see-through ground: on the window's own dark ground the control needs none.
+void panel(host::Painter& painter, const host::Rect& r);
 // Text with a soft dark shadow one pixel down and right.
 void shadowed_text(host::Painter& painter, host::Face face, int size, std::string_view utf8, int x, int y,
                    host::Color color);

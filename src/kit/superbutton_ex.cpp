@@ -1,5 +1,7 @@
 #include "kit/superbutton_ex.h"
 
+#include <algorithm>
+
 #include "kit/kit.h"
 
 namespace kit {
@@ -25,35 +27,20 @@ rt::Value SuperbuttonEx::get_property(int number, int index) {
 void SuperbuttonEx::set_property(int number, int index, const rt::Value& value) {
   switch (number) {
     case kButtonCaption:
-      if (!value.is_text()) wrong_kind(number, value, "a text");
-      if (value.text_bytes() != caption_.text_bytes()) {
-        caption_ = value;
-        invalidate();
-      }
+      if (assign(number, value, caption_)) caption_utf8_ = skin::utf8_of(caption_);
       return;
-    case kButtonPicture:
-      if (!value.is_picture()) wrong_kind(number, value, "a picture");
-      if (picture_.set(value)) invalidate();
-      return;
-    case kButtonPictureWidth:
-    case kButtonPictureHeight: {
-      if (!value.is_integer()) wrong_kind(number, value, "an integer");
-      std::int64_t& size = number == kButtonPictureWidth ? picture_w_ : picture_h_;
-      if (size != value.integer()) {
-        size = value.integer();
-        invalidate();
-      }
-      return;
-    }
+    case kButtonPicture: assign(number, value, picture_); return;
+    case kButtonPictureWidth: assign(number, value, picture_w_); return;
+    case kButtonPictureHeight: assign(number, value, picture_h_); return;
     default:
       Control::set_property(number, index, value);
   }
 }
 
 void SuperbuttonEx::paint(host::Painter& painter) {
-  if (!visible()) return;
   const host::Rect box = rect();
   skin::ClipScope clip(painter, box);
+  skin::panel(painter, box);
   const bool sunk = pressed_ && hover_;
   if (sunk) {
     painter.fill_rounded(box, 10, {24, 8, 4, 90});
@@ -62,15 +49,15 @@ void SuperbuttonEx::paint(host::Painter& painter) {
   }
 
   if (const host::Image* image = picture_.image(painter)) {
-    const int w = picture_w_ > 0 ? static_cast<int>(picture_w_) : image->width();
-    const int h = picture_h_ > 0 ? static_cast<int>(picture_h_) : image->height();
+    const int w = drawn_size(picture_w_, image->width());
+    const int h = drawn_size(picture_h_, image->height());
     const int shift = sunk ? 1 : 0;
     painter.draw_image(*image, {box.x + (box.w - w) / 2 + shift, box.y + (box.h - h) / 2 + shift, w, h},
                        disabled() ? 128 : 255);
   }
 
   if (!caption_.text_bytes().empty()) {
-    const std::string text = skin::utf8_of(caption_);
+    const std::string& text = caption_utf8_;
     const int tw = painter.text_width(host::Face::Song, kCaptionSize, text);
     const int th = painter.line_height(host::Face::Song, kCaptionSize);
     const host::Color colour = disabled() ? skin::kTextDim : hover_ ? skin::kTextChosen : skin::kBorderActive;
@@ -78,6 +65,11 @@ void SuperbuttonEx::paint(host::Painter& painter) {
     skin::shadowed_text(painter, host::Face::Song, kCaptionSize, text, box.x + (box.w - tw) / 2 + shift,
                         box.bottom() - th - 3 + shift, colour);
   }
+}
+
+int SuperbuttonEx::drawn_size(std::int64_t wanted, int own) {
+  if (wanted <= 0) return own;
+  return static_cast<int>(std::min<std::int64_t>(wanted, host::kMaxPictureSide));
 }
 
 void SuperbuttonEx::pointer_enter(int x, int y) {

@@ -71,34 +71,26 @@ rt::Value WindowEx::get_property(int number, int index) {
 
 void WindowEx::set_property(int number, int index, const rt::Value& value) {
   switch (number) {
-    case kSkinBackground:
-      if (!value.is_picture()) wrong_kind(number, value, "a picture");
-      if (background_.set(value)) invalidate(whole());
+    // A change draws the whole window again: the skin's paint area.
+    case kSkinBackground: assign(number, value, background_); return;
+    case kSkinOpacity: {
+      // Drawn again only when the opacity as drawn changes.
+      const int drawn_before = skin::clamp_opacity(opacity_);
+      assign(number, value, opacity_, Redraw::No);
+      if (skin::clamp_opacity(opacity_) != drawn_before) invalidate();
       return;
-    case kSkinOpacity:
-      if (!value.is_integer()) wrong_kind(number, value, "an integer");
-      if (skin::clamp_opacity(value.integer()) != skin::clamp_opacity(opacity_)) invalidate(whole());
-      opacity_ = value.integer();
-      return;
+    }
     case kSkinTitleButtons:
       check_button_index(index);
-      if (!value.is_picture()) wrong_kind(number, value, "a picture");
-      if (title_pictures_[static_cast<std::size_t>(index)].set(value)) invalidate(whole());
+      assign(number, value, title_pictures_[static_cast<std::size_t>(index)]);
       return;
-    case kSkinMinMaxShown:
-      if (!value.is_integer()) wrong_kind(number, value, "a logical");
-      if ((value.integer() != 0) != min_max_shown_) {
-        min_max_shown_ = value.integer() != 0;
-        invalidate(whole());
-      }
-      return;
+    case kSkinMinMaxShown: assign(number, value, min_max_shown_); return;
     default:
       Control::set_property(number, index, value);
   }
 }
 
 void WindowEx::paint(host::Painter& painter) {
-  if (!visible()) return;
   const int opacity = skin::clamp_opacity(opacity_);
   if (const host::Image* art = background_.image(painter)) {
     painter.draw_image(*art, {0, 0, art->width(), art->height()}, opacity);
@@ -106,7 +98,8 @@ void WindowEx::paint(host::Painter& painter) {
   for (TitleButton b : {kMinimise, kMaximise, kClose}) {
     const host::Rect r = button_rect(b);
     if (r.empty()) continue;
-    const int state = pressed_ == b && hover_ == b ? kPressed : hover_ == b ? kHover : kNormal;
+    int state = kNormal;
+    if (hover_ == b) state = pressed_ == b ? kPressed : kHover;
     skin::Picture& picture = title_pictures_[static_cast<std::size_t>(b * 3 + state)];
     if (const host::Image* image = picture.image(painter)) {
       painter.draw_image(*image, r, opacity);
@@ -121,6 +114,18 @@ void WindowEx::paint(host::Painter& painter) {
       };
       bar(cx - a, cy - a, cx + a, cy + a, t, -t);
       bar(cx + a, cy - a, cx - a, cy + a, t, t);
+    }
+  }
+}
+
+void WindowEx::prepare(host::Painter& painter) {
+  for (TitleButton b : {kMinimise, kMaximise, kClose}) {
+    const host::Rect r = button_rect(b);
+    if (r.empty()) continue;
+    for (int state : {kNormal, kHover, kPressed}) {
+      if (const host::Image* image = title_pictures_[static_cast<std::size_t>(b * 3 + state)].image(painter)) {
+        painter.prepare_image(*image, r.w, r.h);
+      }
     }
   }
 }

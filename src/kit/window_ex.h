@@ -19,6 +19,8 @@ class WindowEx : public rt::Control {
   rt::Value get_property(int number, int index) override;
   void set_property(int number, int index, const rt::Value& value) override;
   void paint(host::Painter& painter) override;
+  // The shown title buttons' pictures in every state, so that the first hover is not late.
+  void prepare(host::Painter& painter) override;
 
   bool hit(int x, int y) const override;
   bool drags_window(int x, int y) const override { return button_at(x, y) < 0; }

@@ -23,7 +23,7 @@ struct State {
   Application app;
   const TemplateSet* templates = nullptr;
   std::vector<Library*> libraries;  // started, in start order
-  void (*exit_routine)() = nullptr;
+  std::function<void()> exit_routine;
   std::vector<std::unique_ptr<Window>> windows;
   // Windows already released; freed once the program has ended, since a handler that
   // closed one may still be on the stack.
@@ -244,12 +244,12 @@ std::unique_ptr<Control> create_control(Window& window, const ControlTemplate& t
   fatal_error(std::nullopt, "no started library has the control type " + t.type + " of " + t.name);
 }
 
-Handler handler(void (*fn)()) {
-  return [fn](std::span<const std::int64_t>) { fn(); };
+Handler handler(std::function<void()> fn) {
+  return [fn = std::move(fn)](std::span<const std::int64_t>) { fn(); };
 }
 
-Handler handler(void (*fn)(std::int32_t, std::int32_t)) {
-  return [fn](std::span<const std::int64_t> args) {
+Handler handler(std::function<void(std::int32_t, std::int32_t)> fn) {
+  return [fn = std::move(fn)](std::span<const std::int64_t> args) {
     const auto arg = [&](std::size_t i) { return i < args.size() ? static_cast<std::int32_t>(args[i]) : 0; };
     fn(arg(0), arg(1));
   };
@@ -258,6 +258,13 @@ Handler handler(void (*fn)(std::int32_t, std::int32_t)) {
 host::Host& current_host() { return the_host(); }
 
 void set_write_observer(WriteObserver o) { observer() = std::move(o); }
+
+void repaint_window(WindowId id) {
+  Window* w = find_window(id);
+  if (w == nullptr) return;
+  w->invalidate_all();
+  w->paint(the_host());
+}
 
 void start_runtime() {
   State& s = state();
@@ -272,7 +279,7 @@ void start_runtime() {
   }
 }
 
-void register_exit_routine(void (*routine)()) { state().exit_routine = routine; }
+void register_exit_routine(std::function<void()> routine) { state().exit_routine = std::move(routine); }
 
 void load_window(WindowId id) {
   State& s = state();
@@ -319,6 +326,9 @@ void load_window(WindowId id) {
   }
   w.invalidate_all();
   w.paint(the_host());
+  // The first frame is up: what shows only later is decoded and scaled now, rather than in
+  // the frame that first shows it.
+  w.prepare(the_host().painter());
 }
 
 void run_message_loop() {

@@ -22,7 +22,7 @@ namespace rt {
 // Reads the templates and starts the libraries; a fatal error if the templates cannot be read.
 void start_runtime();
 // Keeps the routine that the end of the program calls once (a later one replaces it).
-void register_exit_routine(void (*routine)());
+void register_exit_routine(std::function<void()> routine);
 // Builds the window and its controls, raises its created event, shows it.
 void load_window(WindowId window);
 // Dispatches input, timer ticks and drawing until a quit message comes.
@@ -65,7 +65,7 @@ struct Application {
   std::function<const TemplateSet*()> read_templates;
   // Libraries besides the runtime's own special-functions library.
   std::vector<Library*> libraries;
-  int (*entry)() = nullptr;
+  std::function<int()> entry;
 };
 
 // Runs the program and gives the process's exit code. Every road out comes back here.
@@ -74,6 +74,9 @@ int run_application(const Application& app);
 // --- For tests and measurements: every property write, as it happens ---
 using WriteObserver = std::function<void(WindowId, ControlId, int property, const Value&)>;
 void set_write_observer(WriteObserver observer);
+// Draws the whole window afresh and presents it, as an expose does; nothing when the window
+// is not loaded. What is shown before must equal what this shows.
+void repaint_window(WindowId window);
 
 // The host the running program uses (for the libraries).
 host::Host& current_host();

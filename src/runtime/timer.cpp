@@ -1,5 +1,7 @@
 #include "runtime/timer.h"
 
+#include <algorithm>
+
 #include "runtime/runtime.h"
 #include "runtime/window.h"
 
@@ -16,8 +18,10 @@ Value Timer::get_property(int number, int index) {
 
 void Timer::set_property(int number, int index, const Value& value) {
   if (number != kTimerPeriod) return Control::set_property(number, index, value);
-  if (!value.is_integer()) wrong_kind(number, value, "integer");
-  const std::int64_t period = value.integer() < 0 ? 0 : value.integer();
+  // A negative period counts as 0, a longer one than kTimerMaxPeriod as that; a read gives
+  // back the period the timer runs at.
+  const std::int64_t period =
+      std::clamp<std::int64_t>(checked(number, value, Value::Kind::Integer).integer(), 0, kTimerMaxPeriod);
   if (period == period_) return;  // the same period: a running timer keeps its beat
   period_ = period;
   ticks_ = 0;

@@ -12,6 +12,10 @@ namespace rt {
 inline constexpr std::string_view kTimerType = "时钟";
 inline constexpr int kTimerPeriod = 8;
 inline constexpr int kTimerTick = 0;
+// The longest period, in milliseconds (about 24.8 days, the range of a signed 32-bit count).
+// A longer one is held at this: the beat's arithmetic in microseconds then stays far inside
+// 64 bits, whatever the caller wrote.
+inline constexpr std::int64_t kTimerMaxPeriod = 2'147'483'647;
 
 class Timer : public Control {
  public:
@@ -31,7 +35,7 @@ class Timer : public Control {
   void tick_if_due(host::Micros now);
 
  private:
-  std::int64_t period_ = 0;  // milliseconds
+  std::int64_t period_ = 0;  // milliseconds, 0 .. kTimerMaxPeriod
   host::Micros start_ = 0;
   std::int64_t ticks_ = 0;  // beats passed since the start
 };

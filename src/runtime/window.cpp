@@ -51,7 +51,9 @@ void Window::paint(host::Host& host) {
   p.set_clip(area);
   p.clear(area);
   for (const auto& c : controls_) {
-    if (c->visible()) {
+    // A control that does not meet the area has nothing to draw in it (and one far outside the
+    // window need not work out places there).
+    if (c->visible() && !host::intersected(c->paint_area(), area).empty()) {
       p.set_clip(area);
       c->paint(p);
     }
@@ -61,6 +63,10 @@ void Window::paint(host::Host& host) {
     grab_->paint_overlay(p);
   }
   host.present(area);
+}
+
+void Window::prepare(host::Painter& painter) {
+  for (const auto& c : controls_) c->prepare(painter);
 }
 
 Control* Window::topmost_at(int x, int y) const {
@@ -96,9 +102,23 @@ void Window::pointer_press(int x, int y, int button) {
 void Window::pointer_release(int x, int y, int button) {
   Control* pressed = pressed_;
   pressed_ = nullptr;
-  if (grab_ != nullptr) return grab_->pointer_release(x, y, button);
-  if (pressed != nullptr) pressed->pointer_release(x, y, button);
-  if (grab_ == nullptr) set_hover(topmost_at(x, y), x, y);
+  if (grab_ != nullptr) {
+    grab_->pointer_release(x, y, button);
+  } else if (pressed != nullptr) {
+    pressed->pointer_release(x, y, button);
+  }
+  // A click's handler may have run for seconds (a whole count), and the pointer may have
+  // moved on or left the window meanwhile: the release point is stale by now.
+  follow_pointer();
+}
+
+void Window::follow_pointer() {
+  if (grab_ != nullptr) return;
+  if (const auto at = current_host().pointer_position()) {
+    set_hover(topmost_at(at->x, at->y), at->x, at->y);
+  } else {
+    set_hover(nullptr, 0, 0);
+  }
 }
 
 void Window::pointer_leave() {
@@ -112,8 +132,11 @@ void Window::wheel(int x, int y, int dy) {
 }
 
 bool Window::key(host::Key key, unsigned modifiers) {
-  if (grab_ != nullptr) return grab_->key(key, modifiers);
-  return false;
+  if (grab_ == nullptr) return false;
+  const bool used = grab_->key(key, modifiers);
+  // A key that closed a list gives the pointer back to what lies under it.
+  follow_pointer();
+  return used;
 }
 
 void Window::grab(Control* control) {

@@ -36,6 +36,8 @@ class Window {
   bool needs_paint() const { return !dirty_.empty(); }
   // Draws what must be drawn again and presents it.
   void paint(host::Host& host);
+  // Lets every control get ready what it will draw later (see Control::prepare).
+  void prepare(host::Painter& painter);
 
   // Input, in window coordinates.
   void pointer_move(int x, int y);
@@ -61,6 +63,9 @@ class Window {
  private:
   Control* topmost_at(int x, int y) const;
   void set_hover(Control* control, int x, int y);
+  // Looks again at which control is under the pointer, where the host says the pointer is
+  // now; nothing while a control holds the grab.
+  void follow_pointer();
 
   WindowTemplate template_;
   std::vector<std::unique_ptr<Control>> controls_;

@@ -11,10 +11,12 @@
 
 namespace rt {
 
-// An event handler. Handlers that take no arguments ignore those they are given.
+// An event handler. Handlers that take no arguments ignore those they are given; handlers
+// that take two get the event's first two as 32-bit integers (0 for any it does not carry).
+// A handler may be a routine or a lambda that holds what it needs.
 using Handler = std::function<void(std::span<const std::int64_t> args)>;
-Handler handler(void (*fn)());
-Handler handler(void (*fn)(std::int32_t, std::int32_t));
+Handler handler(std::function<void()> fn);
+Handler handler(std::function<void(std::int32_t, std::int32_t)> fn);
 
 struct EventBinding {
   int event;

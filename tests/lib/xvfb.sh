@@ -4,8 +4,10 @@
 xvfb_work=$(mktemp -d /tmp/xlr_window_test.XXXXXX)
 xvfb_pid=""
 program_pid=""
+compositor_pid=""
 xvfb_cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  [ -n "$compositor_pid" ] && kill "$compositor_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
   rm -rf "$xvfb_work"
@@ -50,6 +52,37 @@ xvfb_start() {
   fail "Xvfb did not start within 5 s"
 }
 
+# Starts a compositing manager (xcompmgr) on the display and waits until it owns the screen:
+# from then on windows are drawn off-screen and blended onto the desktop.
+compositor_start() {
+  xcompmgr >"$xvfb_work/xcompmgr.log" 2>&1 &
+  compositor_pid=$!
+  for _ in $(seq 100); do
+    # The window that holds the screen's compositing selection bears the manager's name.
+    xwininfo -root -children 2>/dev/null | grep -q '"xcompmgr"' && return 0
+    kill -0 "$compositor_pid" 2>/dev/null || fail "xcompmgr did not start: $(cat "$xvfb_work/xcompmgr.log")"
+    sleep 0.05
+  done
+  fail "xcompmgr did not take the screen within 5 s"
+}
+
+# Paints the desktop in one colour (#rrggbb) and waits until the screen shows it. With a
+# compositor, start that first: xcompmgr shows a colour set before it started as white, and
+# may miss one set while it is still starting, so the colour is set again until it shows.
+desktop_colour() {
+  local want shown="" try
+  want="$((16#${1:1:2})) $((16#${1:3:2})) $((16#${1:5:2}))"
+  for try in $(seq 10); do
+    hsetroot -solid "$1" >/dev/null 2>&1 || fail "hsetroot could not paint the desktop $1"
+    for _ in 1 2 3 4 5; do
+      shown=$(root_rgb 0 0)
+      [ "$shown" = "$want" ] && return 0
+      sleep 0.05
+    done
+  done
+  fail "the desktop shows $shown, not $want"
+}
+
 # Starts the program and sets window, window_x, window_y.
 program_start() {
   "$1" >"$xvfb_work/program.log" 2>&1 &
@@ -68,11 +101,19 @@ click_at() {
   sleep 0.15
 }
 
-# Prints "R G B" of a window pixel as it is on the screen.
-screen_rgb() {
-  import -window root -crop 1x1+$((window_x + $1))+$((window_y + $2)) -depth 8 txt:- 2>/dev/null |
-    sed -n 's/.*srgb(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1 \2 \3/p'
+# Keeps the window's area of the screen as it is now (PNG).
+window_shot() {
+  import -window root -crop "650x891+$window_x+$window_y" +repage "$1" 2>/dev/null || fail "no screenshot"
 }
+
+# Prints "R G B" of a screen pixel (grey ones too, which ImageMagick names gray(N)).
+root_rgb() {
+  import -window root -crop 1x1+$1+$2 -depth 8 txt:- 2>/dev/null |
+    sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1 \2 \3/p'
+}
+
+# Prints "R G B" of a window pixel as it is on the screen.
+screen_rgb() { root_rgb $((window_x + $1)) $((window_y + $2)); }
 
 # Waits for the program to end; sets exit_code, or fails after the seconds given.
 program_wait() {

@@ -7,7 +7,7 @@ Its outline and creases glow; flames and smoke are advected up from it.
 import sys
 import numpy as np
 from scipy import ndimage
-from common import save_rgba, value_noise, smoothstep, downsample
+from common import save_rgba, value_noise, smoothstep
 
 W, H = 650, 891
 rng = np.random.default_rng(20240611)

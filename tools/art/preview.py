@@ -42,7 +42,7 @@ def main(names):
             for k in range(2):
                 ox = k * img.width
                 for (x, y) in BOXES:
-                    d.rectangle([ox + x, ox and y or y, ox + x + 44, y + 69], outline=(0, 255, 0, 255))
+                    d.rectangle([ox + x, y, ox + x + 44, y + 69], outline=(0, 255, 0, 255))
                 d.rectangle([ox + 185, 445, ox + 484, 744], outline=(0, 200, 255, 255))
                 d.rectangle([ox + 488, 571, ox + 649, 790], outline=(255, 0, 255, 255))
                 d.rectangle([ox + 32, 796, ox + 624, 876], outline=(255, 255, 0, 255))

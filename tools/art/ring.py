@@ -5,7 +5,7 @@ the lower right, with steam where they meet; the middle stays clear.
 """
 import numpy as np
 from scipy import ndimage
-from common import save_rgba, value_noise, smoothstep, ramp, over, downsample
+from common import save_rgba, value_noise, smoothstep, ramp, over
 from hand import advect, curl_flow
 
 N = 350

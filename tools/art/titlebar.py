@@ -1,7 +1,9 @@
 """Title-bar buttons, 30x30: assets/title_{minimize,maximize,restore,close}_{normal,hover,pressed}.png.
 
 Dark ember discs with a glowing rim and an orange glyph; the close button turns
-red under the mouse and dark red when pressed.
+red under the mouse and dark red when pressed. The window shows only the three
+close pictures; the skin carries all twelve (see window_skin in
+src/app/window_template.cpp).
 """
 import numpy as np
 from common import save_rgba, smoothstep, downsample

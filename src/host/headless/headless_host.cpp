@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 #include <utility>
 
@@ -78,7 +79,10 @@ std::optional<Input> HeadlessHost::wait_input(Micros deadline) {
     Event e = std::move(script_.front());
     script_.erase(script_.begin());
     now_ = std::max(now_, e.time);
-    if (e.input) return e.input;
+    if (e.input) {
+      track_pointer(*e.input);
+      return e.input;
+    }
     if (e.probe) {
       // A probe may have started or stopped a timer: let the program look again.
       e.probe();
@@ -93,6 +97,30 @@ std::optional<Input> HeadlessHost::wait_input(Micros deadline) {
   }
   now_ = std::max(now_, deadline);
   return std::nullopt;
+}
+
+void HeadlessHost::track_pointer(const Input& in) {
+  using K = Input::Kind;
+  switch (in.kind) {
+    case K::PointerMove:
+    case K::PointerPress:
+    case K::PointerRelease:
+    case K::Wheel:
+      pointer_ = Point{in.x, in.y};
+      break;
+    case K::PointerLeave:
+      pointer_.reset();
+      break;
+    default:
+      break;
+  }
+}
+
+std::optional<Point> HeadlessHost::pointer_position() {
+  if (!window_open_ || !pointer_ || !Rect{0, 0, spec_.width, spec_.height}.contains(pointer_->x, pointer_->y)) {
+    return std::nullopt;
+  }
+  return pointer_;
 }
 
 bool HeadlessHost::open_window(const WindowSpec& wanted, std::string& /*why_not*/) {
@@ -131,6 +159,16 @@ std::uint32_t HeadlessHost::pixel(int x, int y) const {
   const auto* p = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
                                                          std::ptrdiff_t(y) * s->pitch);
   return p[x] & 0xFFFFFF;
+}
+
+void HeadlessHost::frame(std::vector<std::uint32_t>& out) const {
+  const SDL_Surface* s = surface_->shown;
+  if (s == nullptr) return out.clear();
+  out.resize(std::size_t(s->w) * s->h);
+  for (int y = 0; y < s->h; ++y) {
+    std::memcpy(out.data() + std::size_t(y) * s->w, static_cast<const std::uint8_t*>(s->pixels) + std::ptrdiff_t(y) * s->pitch,
+                std::size_t(s->w) * sizeof(std::uint32_t));
+  }
 }
 
 bool HeadlessHost::save_png(const std::string& path) const {

@@ -49,6 +49,9 @@ class HeadlessHost : public Host {
 
   // The frame as shown: 0xRRGGBB at a window pixel.
   std::uint32_t pixel(int x, int y) const;
+  // The whole frame as shown, row by row, as 0x..RRGGBB (the top byte means nothing), into
+  // a buffer the caller keeps: tests take thousands of frames.
+  void frame(std::vector<std::uint32_t>& out) const;
   // Saves the frame as PNG (for looking at a test by eye).
   bool save_png(const std::string& path) const;
 
@@ -58,6 +61,9 @@ class HeadlessHost : public Host {
   void close_window() override;
   Painter& painter() override;
   void present(const Rect& area) override;
+  // Where the last scripted pointer input put the pointer; nothing after a leave, or when
+  // that place lies outside the window.
+  std::optional<Point> pointer_position() override;
   void error_box(std::string_view title, std::string_view text) override;
   std::string start_error() const override { return start_failure; }
   void set_lost_road(LostRoad road) override { lost_road_ = road; }
@@ -72,6 +78,8 @@ class HeadlessHost : public Host {
   struct Surface;
 
   void schedule(Event e);
+  // Follows the pointer through the input being delivered.
+  void track_pointer(const Input& in);
 
   std::vector<Event> script_;  // kept sorted by (time, order)
   std::uint64_t next_order_ = 0;
@@ -82,6 +90,7 @@ class HeadlessHost : public Host {
   int presents_ = 0;
   std::vector<ErrorBox> error_boxes_;
   WindowSpec spec_;
+  std::optional<Point> pointer_;  // nothing: outside the window
   std::unique_ptr<Surface> surface_;
   LostRoad lost_road_ = nullptr;
 };

@@ -141,8 +141,9 @@ bool SdlHost::open_window(const WindowSpec& wanted, std::string& why_not) {
   close_window();
   spec_ = wanted;
   // The artwork is decoded and the shape's mask built on a worker while SDL connects to the
-  // display below: the two take about as long, and the shaped window needs both. They touch
-  // only surfaces of their own, and nothing else uses the painter meanwhile.
+  // display below: the two take about as long, and a shaped window needs both (a window that
+  // the desktop composites needs only the artwork). They touch only surfaces of their own,
+  // and nothing else uses the painter until the worker is done.
   auto shape = std::async(std::launch::async, [this, &wanted] {
     PreparedShape prepared;
     prepared.art = painter_.decode_png(wanted.shape_png);
@@ -172,7 +173,9 @@ bool SdlHost::open_window(const WindowSpec& wanted, std::string& why_not) {
   // The artwork is decoded once: the painter shares it with the control that draws it.
   PreparedShape prepared = shape.get();
   shape_image_ = prepared.art;
-  if (SDL_Surface* mask = prepared.mask.release()) {
+  if (shape_image_ != nullptr) open_see_through(w, h, flags);
+  const bool wants_shape = window_ == nullptr && shape_image_ != nullptr;
+  if (SDL_Surface* mask = wants_shape ? prepared.mask.release() : nullptr) {
     window_ = SDL_CreateShapedWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (window_ != nullptr) {
       SDL_WindowShapeMode mode;
@@ -207,6 +210,30 @@ bool SdlHost::open_window(const WindowSpec& wanted, std::string& why_not) {
   return true;
 }
 
+bool SdlHost::open_see_through(int w, int h, std::uint32_t flags) {
+  // Decided once, at start: a compositor that comes or goes later finds the window as it is.
+  const unsigned long visual = x11::compositing_visual();
+  if (visual == 0) return false;
+  SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(visual).c_str());
+  window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  // Only this window: a message box keeps the default visual.
+  SDL_ResetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID);
+  if (window_ == nullptr) return false;
+  // The framebuffer must carry the alpha that the compositor reads, and the clicks must be
+  // able to keep to the drawing (each present shapes the window's input to its frame).
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  const bool blends = surface != nullptr && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+                      x11::can_shape_input(window_);
+  if (!blends) {
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    return false;
+  }
+  painter_.set_ground(SdlPainter::kNoGround);
+  see_through_ = true;
+  return true;
+}
+
 void SdlHost::attach_surface() {
   SDL_Surface* surface = window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
   if (surface == painter_.target()) return;
@@ -227,6 +254,9 @@ void SdlHost::close_window() {
   }
   shape_image_.reset();
   shaped_ = false;
+  see_through_ = false;
+  input_shape_.reset();
+  painter_.set_ground(SdlPainter::kGround);
 }
 
 void SdlHost::present(const Rect& area) {
@@ -235,6 +265,7 @@ void SdlHost::present(const Rect& area) {
   SDL_Surface* surface = painter_.target();
   if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) == 0) {
     // The first frame is complete: show the window with it.
+    if (see_through_) input_shape_.follow(window_, surface, {0, 0, surface->w, surface->h});
     SDL_ShowWindow(window_);
     SDL_UpdateWindowSurface(window_);
     return;
@@ -242,6 +273,8 @@ void SdlHost::present(const Rect& area) {
   const Rect r = intersected(area, {0, 0, surface->w, surface->h});
   if (r.empty()) return;
   const SDL_Rect sr{r.x, r.y, r.w, r.h};
+  // As on a layered window, clicks go where the frame is drawn and pass where it is not.
+  if (see_through_) input_shape_.follow(window_, surface, sr);
   SDL_UpdateWindowSurfaceRects(window_, &sr, 1);
 }
 
@@ -336,6 +369,20 @@ std::optional<Input> SdlHost::wait_input(Micros deadline) {
 }
 
 void SdlHost::set_lost_road(LostRoad road) { watch_display_connection(road); }
+
+std::optional<Point> SdlHost::pointer_position() {
+  if (window_ == nullptr) return std::nullopt;
+  // Bring SDL's idea of the pointer up to date with what the display has sent meanwhile.
+  SDL_PumpEvents();
+  if (SDL_GetMouseFocus() != window_) return std::nullopt;
+  Point p;
+  SDL_GetMouseState(&p.x, &p.y);
+  // While a button is held SDL keeps the focus and reports places beyond the window.
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (!Rect{0, 0, w, h}.contains(p.x, p.y)) return std::nullopt;
+  return p;
+}
 
 void SdlHost::error_box(std::string_view title, std::string_view text) {
   const std::string t(title), m(text);

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <iterator>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "assets/assets.h"
@@ -14,9 +17,8 @@
 namespace host {
 namespace {
 
-// Pictures larger than this are not decoded (a guard against absurd headers).
-constexpr int kMaxImageSide = 8192;
-// Scaled copies larger than this are drawn by SDL's own scaler instead of being cached.
+// Scaled copies larger than this are not kept: only the part of the picture that shows is
+// scaled, each time it is drawn.
 constexpr std::int64_t kMaxScaledPixels = 2048 * 2048;
 
 std::atomic<std::uint64_t> next_serial{1};
@@ -61,6 +63,19 @@ SDL_Surface* argb_in_place(SDL_Surface* decoded) {
   return argb;
 }
 
+// The width and height that a PNG's header states, or nothing when the bytes do not begin as
+// a PNG does: its signature, then the IHDR chunk.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> png_header_size(std::span<const std::uint8_t> png) {
+  static constexpr std::uint8_t kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
+                                              'I',  'H', 'D', 'R'};
+  if (png.size() < 24 || !std::equal(std::begin(kStart), std::end(kStart), png.begin())) return std::nullopt;
+  auto be32 = [&](std::size_t at) {
+    return (std::uint32_t(png[at]) << 24) | (std::uint32_t(png[at + 1]) << 16) | (std::uint32_t(png[at + 2]) << 8) |
+           std::uint32_t(png[at + 3]);
+  };
+  return std::make_pair(be32(16), be32(20));
+}
+
 SDL_Surface* new_argb(int w, int h) {
   return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
 }
@@ -77,19 +92,21 @@ struct Taps {
   std::vector<int> offset;
 };
 
-Taps make_taps(int src, int dst) {
+// Only the n destination pixels from the first on are worked out (at index i - first).
+Taps make_taps(int src, int dst, int first, int n) {
   Taps t;
-  t.first.resize(dst);
-  t.count.resize(dst);
-  t.offset.resize(dst);
+  t.first.resize(n);
+  t.count.resize(n);
+  t.offset.resize(n);
   const double scale = double(src) / dst;
-  for (int i = 0; i < dst; ++i) {
-    t.offset[i] = int(t.weight.size());
+  for (int j = 0; j < n; ++j) {
+    const int i = first + j;
+    t.offset[j] = int(t.weight.size());
     if (scale > 1.0) {
       const double a = i * scale, b = (i + 1) * scale;
       const int s0 = int(std::floor(a)), s1 = std::min(src, int(std::ceil(b)));
-      t.first[i] = s0;
-      t.count[i] = s1 - s0;
+      t.first[j] = s0;
+      t.count[j] = s1 - s0;
       for (int s = s0; s < s1; ++s) {
         const double cover = std::min(b, double(s + 1)) - std::max(a, double(s));
         t.weight.push_back(float(cover / scale));
@@ -100,8 +117,8 @@ Taps make_taps(int src, int dst) {
       double f = c - s0;
       if (s0 < 0) s0 = 0, f = 0;
       if (s0 >= src - 1) s0 = src - 1, f = 0;
-      t.first[i] = s0;
-      t.count[i] = f > 0 ? 2 : 1;
+      t.first[j] = s0;
+      t.count[j] = f > 0 ? 2 : 1;
       t.weight.push_back(float(1 - f));
       if (f > 0) t.weight.push_back(float(f));
     }
@@ -110,44 +127,59 @@ Taps make_taps(int src, int dst) {
 }
 
 // Resamples a straight-alpha ARGB8888 surface to w by h, filtering in premultiplied alpha.
-SDL_Surface* resample(SDL_Surface* src, int w, int h) {
+// It goes an output row at a time: each sums the few source rows that it covers, each of them
+// filtered across first. Besides the output it holds two filtered rows (neighbouring output
+// rows share source rows), so its memory is bounded by the output, whatever the source's size.
+// Only the part of the w by h result is made (its pixels as in the whole).
+SDL_Surface* resample_part(SDL_Surface* src, int w, int h, const Rect& part) {
   const int sw = src->w, sh = src->h;
-  std::vector<float> pre(std::size_t(sw) * sh * 4);
-  for (int y = 0; y < sh; ++y) {
-    const std::uint32_t* in = row(src, y);
-    for (int x = 0; x < sw; ++x) {
-      const std::uint32_t p = in[x];
-      const float a = float(p >> 24) / 255.f;
-      float* o = &pre[(std::size_t(y) * sw + x) * 4];
-      o[0] = float((p >> 16) & 255) * a;
-      o[1] = float((p >> 8) & 255) * a;
-      o[2] = float(p & 255) * a;
-      o[3] = a * 255.f;
+  const Taps tx = make_taps(sw, w, part.x, part.w), ty = make_taps(sh, h, part.y, part.h);
+  w = part.w;
+  h = part.h;
+  struct Filtered {
+    int y = -1;
+    std::vector<float> px;  // w premultiplied pixels, 4 floats each
+  };
+  Filtered kept[2];
+  int victim = 0;  // the slot used less recently
+  // Source row y filtered across; valid until the next call.
+  auto filtered = [&](int y) -> const float* {
+    for (int slot = 0; slot < 2; ++slot) {
+      if (kept[slot].y == y) {
+        victim = 1 - slot;
+        return kept[slot].px.data();
+      }
     }
-  }
-  const Taps tx = make_taps(sw, w), ty = make_taps(sh, h);
-  std::vector<float> mid(std::size_t(w) * sh * 4, 0.f);
-  for (int y = 0; y < sh; ++y) {
+    Filtered& f = kept[victim];
+    victim = 1 - victim;
+    f.y = y;
+    f.px.assign(std::size_t(w) * 4, 0.f);
+    const std::uint32_t* in = row(src, y);
     for (int x = 0; x < w; ++x) {
-      float* o = &mid[(std::size_t(y) * w + x) * 4];
+      float* o = &f.px[std::size_t(x) * 4];
       for (int k = 0; k < tx.count[x]; ++k) {
         const float wt = tx.weight[tx.offset[x] + k];
-        const float* i = &pre[(std::size_t(y) * sw + tx.first[x] + k) * 4];
+        const std::uint32_t p = in[tx.first[x] + k];
+        const float a = float(p >> 24) / 255.f;
+        const float i[4] = {float((p >> 16) & 255) * a, float((p >> 8) & 255) * a, float(p & 255) * a, a * 255.f};
         for (int c = 0; c < 4; ++c) o[c] += i[c] * wt;
       }
     }
-  }
+    return f.px.data();
+  };
   SDL_Surface* out = new_argb(w, h);
   if (out == nullptr) return nullptr;
+  std::vector<float> sum(std::size_t(w) * 4);
   for (int y = 0; y < h; ++y) {
     std::uint32_t* dst = row(out, y);
+    std::fill(sum.begin(), sum.end(), 0.f);
+    for (int k = 0; k < ty.count[y]; ++k) {
+      const float wt = ty.weight[ty.offset[y] + k];
+      const float* i = filtered(ty.first[y] + k);
+      for (std::size_t j = 0; j < sum.size(); ++j) sum[j] += i[j] * wt;
+    }
     for (int x = 0; x < w; ++x) {
-      float acc[4] = {0, 0, 0, 0};
-      for (int k = 0; k < ty.count[y]; ++k) {
-        const float wt = ty.weight[ty.offset[y] + k];
-        const float* i = &mid[(std::size_t(ty.first[y] + k) * w + x) * 4];
-        for (int c = 0; c < 4; ++c) acc[c] += i[c] * wt;
-      }
+      const float* acc = &sum[std::size_t(x) * 4];
       const float a = std::clamp(acc[3], 0.f, 255.f);
       std::uint32_t px = 0;
       if (a > 0.f) {
@@ -161,9 +193,27 @@ SDL_Surface* resample(SDL_Surface* src, int w, int h) {
   return out;
 }
 
+SDL_Surface* resample(SDL_Surface* src, int w, int h) { return resample_part(src, w, h, {0, 0, w, h}); }
+
 std::uint32_t argb(Color c, float coverage) {
   const auto a = std::uint32_t(std::clamp(c.a * coverage + 0.5f, 0.f, 255.f));
   return (a << 24) | (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
+}
+
+// Strings longer than this are measured and drawn in pieces of at most this many bytes, so
+// that drawing renders only the pieces that meet the clip. Shorter ones, all the program's own
+// texts among them, are rendered whole.
+constexpr std::size_t kPieceBytes = 256;
+// Layouts kept at most (each of a string of up to kMaxTextBytes).
+constexpr std::size_t kMaxLayouts = 32;
+
+// The first bytes of a UTF-8 string, at most max of them, cut before a character (backing off
+// over at most three continuation bytes, so that bytes that are no UTF-8 still make progress).
+std::string_view utf8_prefix(std::string_view s, std::size_t max) {
+  if (s.size() <= max) return s;
+  std::size_t n = max;
+  for (int i = 0; i < 3 && n > 1 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80; ++i) --n;
+  return s.substr(0, n);
 }
 
 std::string printable(std::string_view utf8) {
@@ -249,28 +299,64 @@ SDL_Surface* SdlPainter::pixels_of(const Image& image) {
 
 std::shared_ptr<const Image> SdlPainter::decode_png(std::span<const std::uint8_t> png) {
   if (png.empty()) return nullptr;
-  // The program sets the same built-in pictures again and again (and the window's shape is
-  // its artwork): a picture that is still alive is shared rather than decoded anew.
-  const std::size_t hash = std::hash<std::string_view>{}(
-      std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-  std::erase_if(decoded_, [](const Decoded& d) { return d.image.expired(); });
-  for (const Decoded& d : decoded_) {
-    if (d.data == png.data() && d.size == png.size() && d.hash == hash) {
-      if (auto alive = d.image.lock()) return alive;
+  const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+  const std::size_t hash = std::hash<std::string_view>{}(bytes);
+  for (auto it = decoded_.begin(); it != decoded_.end(); ++it) {
+    if (it->hash != hash || it->bytes != bytes) continue;
+    std::shared_ptr<const Image> image = it->image.lock();
+    if (image == nullptr) {
+      decoded_.erase(it);
+      break;
     }
+    decoded_.splice(decoded_.begin(), decoded_, it);
+    if (it->kept == nullptr) {
+      it->kept = image;
+      decoded_kept_ += it->cost;
+    }
+    trim_decoded();
+    return image;
   }
+  ++decodes_;
   auto image = decode(png);
-  if (image != nullptr) decoded_.push_back({png.data(), png.size(), hash, image});
+  if (image == nullptr) return nullptr;
+  Decoded d;
+  d.bytes = bytes;
+  d.hash = hash;
+  d.image = image;
+  d.kept = image;
+  d.cost = std::int64_t(image->width()) * image->height() * 4 + std::int64_t(bytes.size());
+  decoded_kept_ += d.cost;
+  decoded_.push_front(std::move(d));
+  trim_decoded();
   return image;
 }
 
+void SdlPainter::trim_decoded() {
+  for (auto it = decoded_.end(); it != decoded_.begin();) {
+    --it;
+    if (decoded_kept_ > kDecodedBudget && it->kept != nullptr) {
+      it->kept.reset();
+      decoded_kept_ -= it->cost;
+    }
+    // Nobody holds it any more: the next use decodes it anew.
+    if (it->kept == nullptr && it->image.expired()) it = decoded_.erase(it);
+  }
+}
+
 std::shared_ptr<const Image> SdlPainter::decode(std::span<const std::uint8_t> png) {
+  // A picture is PNG bytes and nothing else; its size is checked before a pixel is decoded.
+  const auto size = png_header_size(png);
+  if (!size || size->first == 0 || size->second == 0 || size->first > std::uint32_t(kMaxPictureSide) ||
+      size->second > std::uint32_t(kMaxPictureSide)) {
+    return nullptr;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(png.data(), int(std::min<std::size_t>(png.size(), INT32_MAX)));
   if (rw == nullptr) return nullptr;
-  SDL_Surface* decoded = IMG_Load_RW(rw, 1);
+  SDL_Surface* decoded = IMG_LoadPNG_RW(rw);
+  SDL_RWclose(rw);
   if (decoded == nullptr) return nullptr;
   SDL_Surface* converted = nullptr;
-  if (decoded->w > 0 && decoded->h > 0 && decoded->w <= kMaxImageSide && decoded->h <= kMaxImageSide) {
+  if (decoded->w > 0 && decoded->h > 0 && decoded->w <= kMaxPictureSide && decoded->h <= kMaxPictureSide) {
     if (SDL_Surface* swapped = argb_in_place(decoded)) return std::make_shared<SdlImage>(swapped);
     converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
   }
@@ -292,7 +378,7 @@ void SdlPainter::clear(const Rect& area) {
   if (r.empty() || renderer_ == nullptr) return;
   const SDL_Rect sr{r.x, r.y, r.w, r.h};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, kGround.r, kGround.g, kGround.b, 255);
+  SDL_SetRenderDrawColor(renderer_, ground_.r, ground_.g, ground_.b, ground_.a);
   SDL_RenderFillRect(renderer_, &sr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -321,22 +407,25 @@ void SdlPainter::fill_rounded(const Rect& area, int radius, Color color) {
   if (area.empty() || intersected(area, clip_).empty() || color.a == 0) return;
   const float r = float(std::clamp(radius, 0, std::min(area.w, area.h) / 2));
   if (r < 1.f) return fill(area, color);
-  SDL_Surface* s = new_argb(area.w, area.h);
+  // Only the part that meets the clip is worked out; vis_x, vis_y: where it lies in the area.
+  const Rect vis = intersected(area, clip_);
+  const int vis_x = int(std::int64_t{vis.x} - area.x), vis_y = int(std::int64_t{vis.y} - area.y);
+  SDL_Surface* s = new_argb(vis.w, vis.h);
   if (s == nullptr) return;
   // Coverage of each pixel by the rounded shape, from the distance to the corner's centre.
-  for (int y = 0; y < area.h; ++y) {
-    std::uint32_t* out = row(s, y);
+  for (int y = vis_y; y < vis_y + vis.h; ++y) {
+    std::uint32_t* out = row(s, y - vis_y);
     const float py = y + 0.5f;
     const float dy = py < r ? r - py : (py > area.h - r ? py - (area.h - r) : 0.f);
-    for (int x = 0; x < area.w; ++x) {
+    for (int x = vis_x; x < vis_x + vis.w; ++x) {
       const float px = x + 0.5f;
       const float dx = px < r ? r - px : (px > area.w - r ? px - (area.w - r) : 0.f);
       float cover = 1.f;
       if (dx > 0.f && dy > 0.f) cover = std::clamp(r + 0.5f - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
-      out[x] = argb(color, cover);
+      out[x - vis_x] = argb(color, cover);
     }
   }
-  blit_owned(s, area.x, area.y);
+  blit_owned(s, vis.x, vis.y);
 }
 
 void SdlPainter::fill_triangle(float x0, float y0, float x1, float y1, float x2, float y2, Color color) {
@@ -392,24 +481,56 @@ void SdlPainter::draw_image(const Image& image, const Rect& dst, int opacity) {
   opacity = std::clamp(opacity, 0, 255);
   if (img == nullptr || opacity == 0 || dst.empty() || renderer_ == nullptr) return;
   if (intersected(dst, clip_).empty()) return;
-  const SDL_Rect to{dst.x, dst.y, dst.w, dst.h};
   const bool native = dst.w == img->width() && dst.h == img->height();
+  const SDL_Rect to{dst.x, dst.y, dst.w, dst.h};
   if (native) return blit_native(img->surface, to, opacity);
-  const bool too_big = std::int64_t(dst.w) * dst.h > kMaxScaledPixels;
-  const auto key = std::make_tuple(img->serial, native || too_big ? img->width() : dst.w,
-                                   native || too_big ? img->height() : dst.h);
-  SDL_Texture* t = images_.find(key);
-  if (t == nullptr) {
-    SDL_Surface* scaled = native || too_big ? nullptr : resample(img->surface, dst.w, dst.h);
-    t = SDL_CreateTextureFromSurface(renderer_, scaled != nullptr ? scaled : img->surface);
-    if (scaled != nullptr) SDL_FreeSurface(scaled);
-    if (t == nullptr) return;
-    if (too_big) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    images_.put(key, t, std::int64_t(std::get<1>(key)) * std::get<2>(key));
-  }
+  if (std::int64_t(dst.w) * dst.h > kMaxScaledPixels) return draw_scaled_part(*img, dst, opacity);
+  SDL_Texture* t = texture_at(image, dst.w, dst.h);
+  if (t == nullptr) return;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(t, Uint8(opacity));
   SDL_RenderCopy(renderer_, t, nullptr, &to);
+}
+
+void SdlPainter::prepare_image(const Image& image, int w, int h) {
+  // At its own size a picture is drawn from its pixels: there is nothing to make ready.
+  if (w == image.width() && h == image.height()) return;
+  if (w > 0 && h > 0 && renderer_ != nullptr) texture_at(image, w, h);
+}
+
+SDL_Texture* SdlPainter::texture_at(const Image& image, int w, int h) {
+  const auto* img = dynamic_cast<const SdlImage*>(&image);
+  if (img == nullptr) return nullptr;
+  const bool native = w == img->width() && h == img->height();
+  // Larger copies are not kept: only their shown part is ever scaled (draw_scaled_part).
+  if (!native && std::int64_t(w) * h > kMaxScaledPixels) return nullptr;
+  const auto key = std::make_tuple(img->serial, native ? img->width() : w, native ? img->height() : h);
+  SDL_Texture* t = images_.find(key);
+  if (t == nullptr) {
+    SDL_Surface* scaled = native ? nullptr : resample(img->surface, w, h);
+    if (scaled != nullptr) ++scales_;
+    t = SDL_CreateTextureFromSurface(renderer_, scaled != nullptr ? scaled : img->surface);
+    if (scaled != nullptr) SDL_FreeSurface(scaled);
+    if (t == nullptr) return nullptr;
+    images_.put(key, t, std::int64_t(std::get<1>(key)) * std::get<2>(key));
+  }
+  return t;
+}
+
+void SdlPainter::draw_scaled_part(const Image& image, const Rect& dst, int opacity) {
+  const Rect shown = intersected(dst, clip_);
+  // Where the shown part lies in the scaled picture (inside it, so within int).
+  const Rect part{int(std::int64_t{shown.x} - dst.x), int(std::int64_t{shown.y} - dst.y), shown.w, shown.h};
+  SDL_Surface* scaled = resample_part(pixels_of(image), dst.w, dst.h, part);
+  if (scaled == nullptr) return;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, scaled);
+  SDL_FreeSurface(scaled);
+  if (t == nullptr) return;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(t, Uint8(opacity));
+  const SDL_Rect to{shown.x, shown.y, shown.w, shown.h};
+  SDL_RenderCopy(renderer_, t, nullptr, &to);
+  SDL_DestroyTexture(t);
 }
 
 TTF_Font* SdlPainter::font(Face face, int size_px) {
@@ -428,10 +549,29 @@ TTF_Font* SdlPainter::font(Face face, int size_px) {
 
 int SdlPainter::text_width(Face face, int size_px, std::string_view utf8) {
   TTF_Font* f = font(face, size_px);
-  const std::string s = printable(utf8);
+  const std::string s = printable(utf8_prefix(utf8, kMaxTextBytes));
+  if (f != nullptr && s.size() > kPieceBytes) return layout(f, face, size_px, s).x.back();
   int w = 0, h = 0;
   if (f == nullptr || s.empty() || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0;
   return w;
+}
+
+const SdlPainter::TextLayout& SdlPainter::layout(TTF_Font* f, Face face, int size_px, const std::string& text) {
+  auto key = std::make_tuple(int(face), size_px, text);
+  if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
+  if (layouts_.size() >= kMaxLayouts) layouts_.clear();
+  TextLayout lay;
+  lay.start.push_back(0);
+  lay.x.push_back(0);
+  while (lay.start.back() < text.size()) {
+    const std::size_t from = lay.start.back();
+    const std::string piece(utf8_prefix(std::string_view(text).substr(from), kPieceBytes));
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(f, piece.c_str(), &w, &h) != 0) w = 0;
+    lay.start.push_back(from + piece.size());
+    lay.x.push_back(lay.x.back() + w);
+  }
+  return layouts_.emplace(std::move(key), std::move(lay)).first->second;
 }
 
 int SdlPainter::line_height(Face face, int size_px) {
@@ -442,8 +582,24 @@ int SdlPainter::line_height(Face face, int size_px) {
 
 void SdlPainter::draw_text(Face face, int size_px, std::string_view utf8, int x, int y, Color color) {
   TTF_Font* f = font(face, size_px);
-  std::string s = printable(utf8);
-  if (f == nullptr || s.empty() || color.a == 0 || renderer_ == nullptr) return;
+  if (f == nullptr || color.a == 0 || renderer_ == nullptr || clip_.empty()) return;
+  // Nothing of a line that starts right of the clip or below it, or ends well above it, shows.
+  const std::int64_t reach = 2 * std::int64_t(line_height(face, size_px));
+  if (x >= clip_.right() || y >= clip_.bottom() || y + reach <= clip_.y) return;
+  std::string s = printable(utf8_prefix(utf8, kMaxTextBytes));
+  if (s.empty()) return;
+  if (s.size() <= kPieceBytes) return draw_rendered(f, face, size_px, std::move(s), x, y, color);
+  // A long string: only its pieces that meet the clip, each where it lies in the whole.
+  const TextLayout& lay = layout(f, face, size_px, s);
+  for (std::size_t i = 0; i + 1 < lay.start.size(); ++i) {
+    const std::int64_t left = std::int64_t(x) + lay.x[i];
+    if (left >= clip_.right()) break;
+    if (left + (lay.x[i + 1] - lay.x[i]) + size_px <= clip_.x) continue;
+    draw_rendered(f, face, size_px, s.substr(lay.start[i], lay.start[i + 1] - lay.start[i]), int(left), y, color);
+  }
+}
+
+void SdlPainter::draw_rendered(TTF_Font* f, Face face, int size_px, std::string s, int x, int y, Color color) {
   auto key = std::make_tuple(int(face), size_px, std::move(s));
   SDL_Texture* t = texts_.find(key);
   if (t == nullptr) {
