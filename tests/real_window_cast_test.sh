@@ -50,6 +50,7 @@ if command -v xcompmgr >/dev/null 2>&1 && command -v hsetroot >/dev/null 2>&1; t
   cast "compositing desktop" "${2:-}"
   echo "PASSED: on a plain and on a compositing desktop the cast walked to 大安, marked it and showed its name"
 else
+  [ "${CI:-}" = "true" ] && fail "xcompmgr or hsetroot is not installed, and under CI a test may not skip a part"
   cast "plain desktop" "${2:-}"
   echo "PASSED: the cast walked to 大安, marked it and showed its name"
   echo "SKIPPED: the cast on a compositing desktop (xcompmgr or hsetroot is not installed)"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,13 +47,17 @@ class Box : public rt::Control {
 class TestLibrary : public rt::Library {
  public:
   std::string_view name() const override { return "test"; }
-  void stop() override { ++stops; }
+  void stop() override {
+    ++stops;
+    if (on_stop) on_stop();
+  }
   std::unique_ptr<rt::Control> create_control(std::string_view type, rt::Window& w,
                                               const rt::ControlTemplate& t) override {
     if (type == "Box") return std::make_unique<Box>(w, t);
     return nullptr;
   }
   int stops = 0;
+  std::function<void()> on_stop;
 };
 
 // What the handlers saw.
@@ -238,6 +244,9 @@ struct FatalCase {
   int (*entry)(const ExitRoutine&);
   bool readable;
   const char* message_part;
+  // What else the road needs; without it, a probe at 5 ms writes to a control that is not there.
+  void (*arrange)(host::HeadlessHost&, TestLibrary&) = nullptr;
+  int exit_routine_calls = 0;
 };
 
 class FatalRoads : public RuntimeTest, public ::testing::WithParamInterface<FatalCase> {};
@@ -245,9 +254,17 @@ class FatalRoads : public RuntimeTest, public ::testing::WithParamInterface<Fata
 TEST_P(FatalRoads, EndWithMinusOneWithoutTheExitRoutine) {
   const FatalCase& c = GetParam();
   readable = c.readable;
-  host.at(ms(5), [] { rt::set_control_property(kWin, rt::ControlId{99}, 8, -1, 1); });
+  if (c.arrange != nullptr) {
+    c.arrange(host, library);
+  } else {
+    host.at(ms(5), [] { rt::set_control_property(kWin, rt::ControlId{99}, 8, -1, 1); });
+  }
+  testing::internal::CaptureStderr();
   EXPECT_EQ(run(c.entry), -1);
-  EXPECT_EQ(log.exit_routine_calls, 0);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err.rfind("错误\n运行时出错!\n错误信息：", 0), 0u) << err;
+  EXPECT_NE(err.find(c.message_part), std::string::npos) << err;
+  EXPECT_EQ(log.exit_routine_calls, c.exit_routine_calls);
   ASSERT_EQ(host.error_boxes().size(), 1u);
   EXPECT_EQ(host.error_boxes()[0].title, "错误");
   EXPECT_EQ(host.error_boxes()[0].text.rfind("运行时出错!\n错误信息：", 0), 0u) << host.error_boxes()[0].text;
@@ -289,7 +306,67 @@ INSTANTIATE_TEST_SUITE_P(
                     rt::get_control_property(kWin, kTimer, 77);
                     return 0;
                   },
-                  true, "no property 77"}),
+                  true, "no property 77"},
+        // While the program ends: reported as ever, from the exit routine or a library's stop.
+        FatalCase{"ExitRoutineFails", [](const ExitRoutine& on_exit_routine) {
+                    rt::start_runtime();
+                    rt::register_exit_routine([on_exit_routine] {
+                      on_exit_routine();
+                      rt::set_control_property(kWin, kBox, 8, -1, 1);  // the window is gone
+                    });
+                    rt::load_window(kWin);
+                    rt::run_message_loop();
+                    return 0;
+                  },
+                  true, "window 1 is not loaded",
+                  [](host::HeadlessHost& h, TestLibrary&) {
+                    h.at(ms(5), host::Input{.kind = host::Input::Kind::CloseRequest});
+                  },
+                  1},
+        FatalCase{"LibraryStopFails", standard_entry, true, "the test library cannot stop",
+                  [](host::HeadlessHost& h, TestLibrary& lib) {
+                    h.at(ms(5), host::Input{.kind = host::Input::Kind::CloseRequest});
+                    lib.on_stop = [] { rt::fatal_error(std::nullopt, "the test library cannot stop"); };
+                  },
+                  1},
+        FatalCase{"HostCannotStart", standard_entry, true, "the host cannot start: no event queue",
+                  [](host::HeadlessHost& h, TestLibrary&) { h.start_failure = "no event queue"; }}),
+    harness::ByName());
+
+// Losing the display: the host hears of it inside code that cannot be unwound, so the
+// runtime ends the process right there, with -1 and its message on stderr, no box (there is
+// no display for one), and no exit routine (it would end the process with 3). The libraries
+// still hear of the end; the test library says so, and how many boxes there were.
+struct LostCase {
+  const char* name;  // cppcheck-suppress unusedStructMember ; printed by harness::PrintTo
+  void (*arrange)(host::HeadlessHost&);
+};
+
+class LostRoads : public RuntimeTest, public ::testing::WithParamInterface<LostCase> {};
+
+TEST_P(LostRoads, EndTheProcessWithMinusOneAndTheMessage) {
+  GetParam().arrange(host);
+  library.on_stop = [this] { std::fprintf(stderr, "test library stopped, %zu boxes\n", host.error_boxes().size()); };
+  EXPECT_EXIT(run([](const ExitRoutine&) {
+                rt::start_runtime();
+                rt::register_exit_routine([] { std::_Exit(3); });
+                rt::load_window(kWin);
+                rt::run_message_loop();
+                return 0;
+              }),
+              ::testing::ExitedWithCode(255),
+              "错误\n运行时出错!\n错误信息：the display went away\n.*test library stopped, 0 boxes");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, LostRoads,
+    ::testing::Values(LostCase{"WhileWaiting", [](host::HeadlessHost& h) { h.lose_machine_at(ms(5), "the display went away"); }},
+                      // Inside the 150 ms pause of the press handler, the way a count pauses.
+                      LostCase{"InsideAPause",
+                               [](host::HeadlessHost& h) {
+                                 h.click_at(ms(10), 20, 20);
+                                 h.lose_machine_at(ms(60), "the display went away");
+                               }}),
     harness::ByName());
 
 }  // namespace

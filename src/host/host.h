@@ -75,7 +75,7 @@ class Host {
 
   virtual Micros now() = 0;
   // Returns the next input, or nothing once the deadline has come. Never returns
-  // before the deadline without input; never spins.
+  // before the deadline without input; sleeps but for the last fraction of a millisecond.
   virtual std::optional<Input> wait_input(Micros deadline) = 0;
 
   // Opens the window, hidden until the first present; false, with the reason, when it cannot.
@@ -91,6 +91,16 @@ class Host {
 
   // A modal error box (UTF-8), returning when the user has dismissed it.
   virtual void error_box(std::string_view title, std::string_view text) = 0;
+
+  // Why the host could not start, or empty when it did; the runtime then ends the program
+  // with a fatal error before anything else.
+  virtual std::string start_error() const { return {}; }
+
+  // The road the host takes when the machine goes away under the program (the display is
+  // lost). The host may notice it deep inside a system library that cannot be unwound or
+  // returned to, so the road must end the process itself and never return.
+  using LostRoad = void (*)(std::string_view why);
+  virtual void set_lost_road(LostRoad road) { (void)road; }
 };
 
 }  // namespace host

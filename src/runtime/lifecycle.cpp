@@ -1,5 +1,6 @@
 // The application's start and end: run_application, start_runtime, the exit routine, the end
-// of the program and fatal errors. Every road out of the program ends in run_application.
+// of the program, fatal errors and a lost display. Every road out of the program but the
+// last ends in run_application.
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,49 @@
 #include "runtime/state.h"
 
 namespace rt {
+namespace {
+
+// Every fatal road reports the same way, first of all on stderr, which is there whatever
+// has become of the display; the text is also the error box's.
+std::string report_fatal(std::optional<std::int64_t> code, std::string_view message) {
+  std::string text = "运行时出错!";
+  if (code) text += "\n错误代码：" + std::to_string(*code);
+  if (!message.empty()) text += "\n错误信息：" + std::string(message);
+  std::fprintf(stderr, "错误\n%s\n", text.c_str());
+  std::fflush(stderr);
+  return text;
+}
+
+// The host's road when the display is lost. The host hears of it inside the system's own
+// code (Xlib's handler for a broken connection), which is C that must not be unwound by
+// ProgramEnd and which ends the process itself if the handler returns. So this road cannot
+// come back to run_application: it takes the fatal road's steps that are still safe and
+// ends the process here, with the same code. Safe means touching nothing of the display:
+// the windows went with it, so they are dropped rather than closed through the host, and
+// no box is shown. Event delivery stops, the exit routine is forgotten and the libraries
+// hear of the end, as on any fatal road.
+[[noreturn]] void machine_lost(std::string_view why) {
+  State& s = state();
+  s.machine_lost = true;
+  s.delivering = false;
+  s.exit_routine = nullptr;
+  report_fatal(std::nullopt, why);
+  for (auto& w : s.windows) s.released.push_back(std::move(w));
+  s.windows.clear();
+  s.ending = true;
+  try {
+    stop_libraries();
+  } catch (const ProgramEnd&) {
+    // A library failed to stop; fatal_error has reported it. The end goes on.
+  }
+  std::fflush(nullptr);
+  // _Exit, not exit: the frames above are never returned to, and exit's handlers and static
+  // destructors belong partly to SDL and the libraries under it, which may still reach for
+  // the display.
+  std::_Exit(-1);
+}
+
+}  // namespace
 
 State& state() {
   static State s;
@@ -52,18 +96,14 @@ void end_program(int exit_code) {
 
 void fatal_error(std::optional<std::int64_t> code, std::string_view message) {
   State& s = state();
-  if (s.ending) throw ProgramEnd{-1};
-  s.ending = true;
+  // Also while the program ends (from the exit routine, a library's stop, or a second error
+  // on a fatal road): reported like any other, and the end steps not yet taken are taken.
   s.delivering = false;
   s.exit_routine = nullptr;
-  std::string text = "运行时出错!";
-  if (code) text += "\n错误代码：" + std::to_string(*code);
-  if (!message.empty()) text += "\n错误信息：" + std::string(message);
-  std::fprintf(stderr, "错误\n%s\n", text.c_str());
-  std::fflush(stderr);
+  const std::string text = report_fatal(code, message);
   if (s.app.host != nullptr) {
-    s.app.host->error_box("错误", text);
-    end_run();  // the exit routine is forgotten already
+    if (!s.machine_lost) s.app.host->error_box("错误", text);
+    end_run();  // the exit routine is forgotten already; steps taken before are not repeated
   }
   throw ProgramEnd{-1};
 }
@@ -74,6 +114,10 @@ int run_application(const Application& app) {
   int code = 0;
   try {
     if (app.host == nullptr || app.entry == nullptr) fatal_error(std::nullopt, "no host or no entry routine");
+    app.host->set_lost_road(&machine_lost);
+    if (const std::string why = app.host->start_error(); !why.empty()) {
+      fatal_error(std::nullopt, "the host cannot start: " + why);
+    }
     app.entry();
     // The entry routine returned: the application's own exit path, with the quit code.
     end_run();
@@ -81,6 +125,7 @@ int run_application(const Application& app) {
   } catch (const ProgramEnd& end) {
     code = end.code;
   }
+  if (app.host != nullptr) app.host->set_lost_road(nullptr);
   state() = State{};
   return code;
 }

@@ -4,7 +4,7 @@
 //
 // The operations of runtime.h, by concern:
 //   lifecycle.cpp       the application's start and end: run_application, start_runtime, the
-//                       exit routine, the end of the program and fatal errors
+//                       exit routine, the end of the program, fatal errors, a lost display
 //   loaded_windows.cpp  the loaded windows: loading one from its template, closing, releasing
 //   message_loop.cpp    the message loop and the pause: due ticks, drawing, input to the window
 //   libraries.cpp       the started libraries: their control types and commands, and the
@@ -44,6 +44,8 @@ struct State {
   bool quit_posted = false;
   int quit_code = 0;
   bool ending = false;
+  // The host has lost the display: nothing more may go to it, not even an error box.
+  bool machine_lost = false;
 };
 
 // The one program the process runs.

@@ -20,12 +20,15 @@ fail() {
   exit 1
 }
 
+# A test that cannot run says so with exit code 77, which ctest shows as skipped. Under CI
+# (CI=true) the tools are installed, so a missing one is a broken set-up: a failure.
 xvfb_require() {
   local tool
   for tool in Xvfb xdotool "$@"; do
     if ! command -v "$tool" >/dev/null 2>&1; then
+      [ "${CI:-}" = "true" ] && fail "$tool is not installed, and under CI a test may not skip"
       echo "SKIPPED: $tool is not installed"
-      exit 0
+      exit 77
     fi
   done
 }

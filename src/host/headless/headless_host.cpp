@@ -68,6 +68,12 @@ void HeadlessHost::click_at(Micros time, int x, int y) {
   at(time, release);
 }
 
+void HeadlessHost::lose_machine_at(Micros time, std::string why) {
+  at(time, [this, why = std::move(why)] {
+    if (lost_road_ != nullptr) lost_road_(why);
+  });
+}
+
 std::optional<Input> HeadlessHost::wait_input(Micros deadline) {
   while (!script_.empty() && script_.front().time <= deadline) {
     Event e = std::move(script_.front());

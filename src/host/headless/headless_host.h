@@ -28,6 +28,11 @@ class HeadlessHost : public Host {
   // When the program waits for ever and nothing is left in the script, the window is asked
   // to close (as a user would). The time that then passes is given here.
   Micros idle_close_after = 1'000'000;
+  // When not empty, the host reports that it could not start, for this reason.
+  std::string start_failure;
+  // The display goes away at that time, as when the X server dies: the host takes the
+  // runtime's lost road, which ends the process.
+  void lose_machine_at(Micros time, std::string why);
 
   // --- What happened. ---
   Micros now() override { return now_; }
@@ -60,6 +65,8 @@ class HeadlessHost : public Host {
   // that place lies outside the window.
   std::optional<Point> pointer_position() override;
   void error_box(std::string_view title, std::string_view text) override;
+  std::string start_error() const override { return start_failure; }
+  void set_lost_road(LostRoad road) override { lost_road_ = road; }
 
  private:
   struct Event {
@@ -85,6 +92,7 @@ class HeadlessHost : public Host {
   WindowSpec spec_;
   std::optional<Point> pointer_;  // nothing: outside the window
   std::unique_ptr<Surface> surface_;
+  LostRoad lost_road_ = nullptr;
 };
 
 }  // namespace host

@@ -9,12 +9,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
+#include <memory>
 #include <string>
 #include <thread>
 
 #ifdef __linux__
 #include <sys/prctl.h>
 #endif
+
+#include "host/sdl/lost_display.h"
 
 namespace host {
 namespace {
@@ -24,6 +28,11 @@ namespace {
 constexpr Uint8 kShapeCutoff = 16;
 
 constexpr int kPlateRadius = 8;
+
+// The last stretch before a deadline, which the wait spends watching the clock rather than
+// sleeping: the system's wake-up after a sleep comes tens of microseconds late on a quiet
+// machine, and a pause is to end within 50 us of its deadline.
+constexpr Micros kLastStretch = 200;
 
 // Makes a rectangle of the mask opaque, its corners rounded.
 void fill_rounded(SDL_Surface* mask, const Rect& r, int radius) {
@@ -69,6 +78,12 @@ SDL_Surface* shape_mask(const WindowSpec& wanted, const Image& art, SdlPainter& 
   return mask;
 }
 
+// What the worker prepares for a shaped window: the artwork, and the mask made from it.
+struct PreparedShape {
+  std::shared_ptr<const Image> art;
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> mask{nullptr, SDL_FreeSurface};
+};
+
 SDL_HitTestResult hit_test(SDL_Window*, const SDL_Point* p, void* data) {
   const auto* wanted = static_cast<const WindowSpec*>(data);
   return wanted->drags_window && wanted->drags_window(p->x, p->y) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
@@ -103,7 +118,7 @@ SdlHost::SdlHost() {
   // Closing the window is a close request for the runtime to handle, not a quit.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  SDL_Init(SDL_INIT_EVENTS);
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) start_error_ = std::string("SDL cannot start: ") + SDL_GetError();
 #ifdef __linux__
   // The short sleeps before a deadline wake within microseconds rather than the default 50.
   prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
@@ -125,6 +140,16 @@ Micros SdlHost::now() {
 bool SdlHost::open_window(const WindowSpec& wanted, std::string& why_not) {
   close_window();
   spec_ = wanted;
+  // The artwork is decoded and the shape's mask built on a worker while SDL connects to the
+  // display below: the two take about as long, and a shaped window needs both (a window that
+  // the desktop composites needs only the artwork). They touch only surfaces of their own,
+  // and nothing else uses the painter until the worker is done.
+  auto shape = std::async(std::launch::async, [this, &wanted] {
+    PreparedShape prepared;
+    prepared.art = painter_.decode_png(wanted.shape_png);
+    if (prepared.art != nullptr) prepared.mask.reset(shape_mask(wanted, *prepared.art, painter_));
+    return prepared;
+  });
   if (!video_) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       why_not = SDL_GetError();
@@ -146,10 +171,11 @@ bool SdlHost::open_window(const WindowSpec& wanted, std::string& why_not) {
   // A shaped window where the platform has them; the shape is set before the framebuffer exists.
   shaped_ = false;
   // The artwork is decoded once: the painter shares it with the control that draws it.
-  shape_image_ = painter_.decode_png(wanted.shape_png);
+  PreparedShape prepared = shape.get();
+  shape_image_ = prepared.art;
   if (shape_image_ != nullptr) open_see_through(w, h, flags);
   const bool wants_shape = window_ == nullptr && shape_image_ != nullptr;
-  if (SDL_Surface* mask = wants_shape ? shape_mask(wanted, *shape_image_, painter_) : nullptr) {
+  if (SDL_Surface* mask = wants_shape ? prepared.mask.release() : nullptr) {
     window_ = SDL_CreateShapedWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (window_ != nullptr) {
       SDL_WindowShapeMode mode;
@@ -318,20 +344,31 @@ std::optional<Input> SdlHost::wait_input(Micros deadline) {
     const Micros t = now();
     if (t >= deadline) return std::nullopt;
     const Micros left = deadline - t;
-    if (left > 2000) {
-      // Sleep in the system until about a millisecond before the deadline.
-      const int ms = deadline == kForever ? -1 : int(std::min<Micros>((left - 1000) / 1000, INT_MAX));
+    if (left >= kLastStretch + 2000) {
+      // Wait in the system for input. SDL counts this wait in whole milliseconds and may end
+      // it up to one late, so it ends at least a millisecond before the last stretch.
+      const int ms = deadline == kForever ? -1 : int(std::min<Micros>((left - kLastStretch) / 1000 - 1, INT_MAX));
       if (SDL_WaitEventTimeout(&e, ms) != 0) {
         if (auto in = translate(e)) return in;
       } else if (ms < 0) {
         SDL_Delay(10);  // waiting failed (no event system): do not spin
       }
+    } else if (left > kLastStretch) {
+      // Sleep to the start of the last stretch; with the timer slack at 1 us the system
+      // wakes us well within it. Input that comes meanwhile waits at most these 2 ms.
+      std::this_thread::sleep_for(std::chrono::microseconds(left - kLastStretch));
     } else {
-      // The last stretch: short sleeps, so the deadline is met within microseconds.
-      std::this_thread::sleep_for(std::chrono::microseconds(std::min<Micros>(left, 200)));
+      // The last stretch: only the clock is looked at, between yields of the processor, so
+      // the deadline is met within a few microseconds, as a spin would meet it, while the
+      // core is free for anyone else who wants it. Looking at the input costs SDL tens of
+      // microseconds a time; input that comes now is taken by the next wait, just after.
+      while (now() < deadline) std::this_thread::yield();
+      return std::nullopt;
     }
   }
 }
+
+void SdlHost::set_lost_road(LostRoad road) { watch_display_connection(road); }
 
 std::optional<Point> SdlHost::pointer_position() {
   if (window_ == nullptr) return std::nullopt;

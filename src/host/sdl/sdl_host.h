@@ -30,6 +30,8 @@ class SdlHost : public Host {
   void present(const Rect& area) override;
   std::optional<Point> pointer_position() override;
   void error_box(std::string_view title, std::string_view text) override;
+  std::string start_error() const override { return start_error_; }
+  void set_lost_road(LostRoad road) override;
 
   // Whether the open window took the artwork's shape (false: a plain dark rectangle).
   bool shaped() const { return shaped_; }
@@ -54,6 +56,7 @@ class SdlHost : public Host {
   bool see_through_ = false;
   x11::InputShape input_shape_;
   std::uint64_t counter_start_ = 0, counter_rate_ = 1;
+  std::string start_error_;  // why SDL could not start, empty when it did
 };
 
 }  // namespace host

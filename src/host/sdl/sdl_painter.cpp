@@ -35,6 +35,34 @@ class SdlImage final : public Image {
   std::uint64_t serial;
 };
 
+// SDL_image hands PNGs over as ABGR8888 (RGBA bytes), the painter keeps ARGB8888. Swapping red
+// and blue in place spares SDL's general converter, which takes about 11 ms for the window's
+// 650 x 891 artwork, and a second buffer of the picture's size. The surface returned takes
+// over the pixels and the decoded one is freed; nullptr, leaving it alone, for anything else.
+SDL_Surface* argb_in_place(SDL_Surface* decoded) {
+  if (decoded->format->format != SDL_PIXELFORMAT_ABGR8888 || (decoded->flags & SDL_PREALLOC) != 0 ||
+      SDL_MUSTLOCK(decoded)) {
+    return nullptr;
+  }
+  SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormatFrom(decoded->pixels, decoded->w, decoded->h, 32, decoded->pitch,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+  if (argb == nullptr) return nullptr;
+  for (int y = 0; y < decoded->h; ++y) {
+    auto* p = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(decoded->pixels) +
+                                               std::ptrdiff_t(y) * decoded->pitch);
+    for (int x = 0; x < decoded->w; ++x) {
+      const std::uint32_t v = p[x];
+      p[x] = (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
+    }
+  }
+  // The pixels change owner: SDL frees a surface's pixels unless it is marked as preallocated,
+  // and frees them as aligned memory when marked so.
+  argb->flags = (argb->flags & ~Uint32(SDL_PREALLOC)) | (decoded->flags & SDL_SIMD_ALIGNED);
+  decoded->flags |= SDL_PREALLOC;
+  SDL_FreeSurface(decoded);
+  return argb;
+}
+
 // The width and height that a PNG's header states, or nothing when the bytes do not begin as
 // a PNG does: its signature, then the IHDR chunk.
 std::optional<std::pair<std::uint32_t, std::uint32_t>> png_header_size(std::span<const std::uint8_t> png) {
@@ -329,6 +357,7 @@ std::shared_ptr<const Image> SdlPainter::decode(std::span<const std::uint8_t> pn
   if (decoded == nullptr) return nullptr;
   SDL_Surface* converted = nullptr;
   if (decoded->w > 0 && decoded->h > 0 && decoded->w <= kMaxPictureSide && decoded->h <= kMaxPictureSide) {
+    if (SDL_Surface* swapped = argb_in_place(decoded)) return std::make_shared<SdlImage>(swapped);
     converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
   }
   SDL_FreeSurface(decoded);
@@ -434,22 +463,38 @@ void SdlPainter::fill_triangle(float x0, float y0, float x1, float y1, float x2,
   blit_owned(s, vis.x, vis.y);
 }
 
+// A picture at its own size is blended straight from its pixels, as SDL's software renderer
+// would blend a texture made from them: the same pixels without a copy of the picture (2.3 MB
+// for the window's artwork, and the time to make it on the first frame).
+void SdlPainter::blit_native(SDL_Surface* pixels, SDL_Rect to, int opacity) {
+  SDL_RenderFlush(renderer_);  // what was asked for before is drawn first
+  const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
+  SDL_SetClipRect(target_, &clip);
+  SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_BLEND);
+  SDL_SetSurfaceAlphaMod(pixels, Uint8(opacity));
+  SDL_BlitSurface(pixels, nullptr, target_, &to);
+  SDL_SetSurfaceAlphaMod(pixels, 255);
+}
+
 void SdlPainter::draw_image(const Image& image, const Rect& dst, int opacity) {
   const auto* img = dynamic_cast<const SdlImage*>(&image);
   opacity = std::clamp(opacity, 0, 255);
   if (img == nullptr || opacity == 0 || dst.empty() || renderer_ == nullptr) return;
   if (intersected(dst, clip_).empty()) return;
   const bool native = dst.w == img->width() && dst.h == img->height();
-  if (!native && std::int64_t(dst.w) * dst.h > kMaxScaledPixels) return draw_scaled_part(*img, dst, opacity);
+  const SDL_Rect to{dst.x, dst.y, dst.w, dst.h};
+  if (native) return blit_native(img->surface, to, opacity);
+  if (std::int64_t(dst.w) * dst.h > kMaxScaledPixels) return draw_scaled_part(*img, dst, opacity);
   SDL_Texture* t = texture_at(image, dst.w, dst.h);
   if (t == nullptr) return;
-  const SDL_Rect to{dst.x, dst.y, dst.w, dst.h};
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(t, Uint8(opacity));
   SDL_RenderCopy(renderer_, t, nullptr, &to);
 }
 
 void SdlPainter::prepare_image(const Image& image, int w, int h) {
+  // At its own size a picture is drawn from its pixels: there is nothing to make ready.
+  if (w == image.width() && h == image.height()) return;
   if (w > 0 && h > 0 && renderer_ != nullptr) texture_at(image, w, h);
 }
 

@@ -13,6 +13,7 @@
 #include "host/painter.h"
 
 struct SDL_Surface;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
@@ -98,6 +99,8 @@ class SdlPainter : public Painter {
   void draw_rendered(TTF_Font* font, Face face, int size_px, std::string text, int x, int y, Color color);
   // Blends a straight-alpha ARGB8888 surface (consumed) at x, y.
   void blit_owned(SDL_Surface* argb, int x, int y);
+  // Blends a picture's own pixels, unscaled, at an opacity.
+  void blit_native(SDL_Surface* pixels, SDL_Rect to, int opacity);
   // The image's texture at w by h: scaled the first time, then taken from the cache.
   SDL_Texture* texture_at(const Image& image, int w, int h);
   // Lets go of the least recently used pictures kept beyond the budget.
