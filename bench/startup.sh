@@ -99,19 +99,9 @@ echo "$program_summary $bare_summary" |
 
 # The longest walk and the fade, as a user casts it; memory once the ring has faded in.
 launch "$program"
-window=$(xdotool search --onlyvisible --pid "$program_pid" | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-window_x=$X
-window_y=$Y
-sleep 0.5
-xdotool windowfocus --sync "$window" 2>/dev/null
-for list in "520 583" "520 610" "560 637"; do  # month, day, period: the last item of each
-  click_at $list
-  xdotool key --clearmodifiers End Return
-  sleep 0.15
-done
-click_at 561 724  # the hand: 55 steps of 200 ms, then the fade of about 1.1 s
-sleep 14
+window_of_program
+cast_longest_walk
+sleep 14  # 55 steps of 200 ms, then the fade of about 1.1 s
 read -r rss hwm <<<"$(memory "$program_pid")"
 stop
 awk -v rss="$rss" -v hwm="$hwm" 'BEGIN { printf "program after the longest walk and the fade: resident %.1f MB (peak %.1f MB)\n", rss / 1024, hwm / 1024 }'

@@ -22,29 +22,14 @@ echo "== pauses of a 55-step walk (150 ms and 50 ms), three rounds"
 
 # One walk: prints "WALL_US CPU_US", or nothing when it did not finish.
 walk_once() {
-  "$build/bench/walk_bench" "$@" >"$xvfb_work/walk.log" 2>&1 &
-  program_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" 2>/dev/null | head -n 1)
-  [ -n "$window" ] || fail "the window did not show within 20 s"
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  window_x=$X
-  window_y=$Y
-  sleep 0.5
-  xdotool windowfocus --sync "$window" 2>/dev/null
-  # Each list opens on a click in its box; End goes to its last item, Enter picks it.
-  local list
-  for list in "520 583" "520 610" "560 637"; do
-    click_at $list
-    xdotool key --clearmodifiers End Return
-    sleep 0.15
-  done
-  click_at 561 724  # the hand
+  program_start "$build/bench/walk_bench" "$@"
+  cast_longest_walk
   local _
   for _ in $(seq 300); do
-    grep -q '^walk ' "$xvfb_work/walk.log" && break
+    grep -q '^walk ' "$xvfb_work/program.log" && break
     sleep 0.1
   done
-  sed -n 's/^walk //p' "$xvfb_work/walk.log" | head -n 1
+  sed -n 's/^walk //p' "$xvfb_work/program.log" | head -n 1
   xdotool key --clearmodifiers Escape
   program_wait 10
 }

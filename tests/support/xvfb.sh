@@ -83,16 +83,37 @@ desktop_colour() {
   fail "the desktop shows $shown, not $want"
 }
 
-# Starts the program and sets window, window_x, window_y.
-program_start() {
-  "$1" >"$xvfb_work/program.log" 2>&1 &
-  program_pid=$!
+# Finds the window of the program running as program_pid (waiting for it up to 20 s) and
+# sets window, window_x, window_y.
+window_of_program() {
   window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" 2>/dev/null | head -n 1)
   [ -n "$window" ] || fail "the program's window did not show within 20 s"
   eval "$(xdotool getwindowgeometry --shell "$window")"
   window_x=$X
   window_y=$Y
+}
+
+# Starts the program (with the arguments after it; its output goes to program.log in
+# $xvfb_work) and sets program_pid, window, window_x, window_y.
+program_start() {
+  "$@" >"$xvfb_work/program.log" 2>&1 &
+  program_pid=$!
+  window_of_program
   [ "$WIDTH" = 650 ] && [ "$HEIGHT" = 891 ] || fail "the window is ${WIDTH}x${HEIGHT}, not 650x891"
+}
+
+# Casts the longest count as a user would: the last item of each list picked with End and
+# Enter (腊月, 卅一, 亥时), then a click on the hand: 12 + 31 + 12 = 55 steps of 200 ms.
+cast_longest_walk() {
+  sleep 0.5
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  local list
+  for list in "520 583" "520 610" "560 637"; do  # month, day, period
+    click_at $list
+    xdotool key --clearmodifiers End Return
+    sleep 0.15
+  done
+  click_at 561 724
 }
 
 # Paints the desktop in the colour (#rrggbb), parks the pointer in its corner, starts the
