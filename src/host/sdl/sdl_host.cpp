@@ -199,15 +199,19 @@ bool SdlHost::open_window(const WindowSpec& wanted, std::string& why_not) {
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   if (spec_.drags_window) SDL_SetWindowHitTest(window_, hit_test, &spec_);
 
+  attach_surface();
+  return true;
+}
+
+void SdlHost::set_cursor() {
+  if (cursor_ != nullptr) return;
   // SDL copies the cursor's pixels, so the decoded picture need not outlive this call.
-  if (const auto pointer = painter_.decode_png(wanted.cursor_png)) {
+  if (const auto pointer = painter_.decode_png(spec_.cursor_png)) {
     if (SDL_Surface* pixels = SdlPainter::pixels_of(*pointer)) {
-      cursor_ = SDL_CreateColorCursor(pixels, wanted.cursor_hot_x, wanted.cursor_hot_y);
+      cursor_ = SDL_CreateColorCursor(pixels, spec_.cursor_hot_x, spec_.cursor_hot_y);
       if (cursor_ != nullptr) SDL_SetCursor(cursor_);
     }
   }
-  attach_surface();
-  return true;
 }
 
 bool SdlHost::open_see_through(int w, int h, std::uint32_t flags) {
@@ -268,6 +272,9 @@ void SdlHost::present(const Rect& area) {
     if (see_through_) input_shape_.follow(window_, surface, {0, 0, surface->w, surface->h});
     SDL_ShowWindow(window_);
     SDL_UpdateWindowSurface(window_);
+    // The pointer's picture waits for the first frame: until the window shows, no pointer
+    // can be over it, and the start is shorter by its decoding and the server's round trip.
+    set_cursor();
     return;
   }
   const Rect r = intersected(area, {0, 0, surface->w, surface->h});
