@@ -42,7 +42,7 @@ class SdlHost : public Host {
  private:
   std::optional<Input> translate(const SDL_Event& event);
   void attach_surface();
-  // Gives the window the pointer's picture from the spec, once it has shown.
+  // Gives the window the pointer's picture that it asked for, once it has shown.
   void set_cursor();
   // Opens the window on the desktop's 32-bit visual when a compositing manager runs; false,
   // with nothing opened, otherwise.
